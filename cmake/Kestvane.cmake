@@ -1,0 +1,35 @@
+# Shared build helpers for every folder of the project.
+
+# Warnings for our own targets (never for Qt's generated code alone).
+function(kestvane_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(KESTVANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# kestvane_add_test(NAME name SOURCES ... [LIBS ...] [DISPLAY] [LABELS ...])
+# A QtTest executable registered with CTest. Tests without DISPLAY run on the
+# offscreen platform; DISPLAY tests need the X server that tools/test.sh starts.
+function(kestvane_add_test)
+  cmake_parse_arguments(T "DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  kestvane_warnings(${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+  if(NOT T_DISPLAY)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+endfunction()
+
+# Links a static QML module library and its plugin into an executable.
+function(kestvane_link_qml_modules target)
+  foreach(module ${ARGN})
+    target_link_libraries(${target} PRIVATE ${module} ${module}plugin)
+  endforeach()
+endfunction()
