@@ -1,15 +1,53 @@
 #include "Motion.h"
 
-#include <QPointF>
 #include <QtMath>
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 namespace {
 
 // A spring has settled once it stays within this fraction of its travel.
 constexpr double kSettleTolerance = 0.001;
-constexpr int kSpringSegments = 24;
+
+// QEasingCurve takes custom curves only as plain function pointers, so each distinct
+// spring gets a slot in a small table and a function instance that reads that slot.
+constexpr int kSpringSlots = 64;
+Motion g_springs[kSpringSlots];
+int g_springCount = 0;
+
+template<int Slot>
+qreal springSlotCurve(qreal progress)
+{
+    const Motion& spring = g_springs[Slot];
+    if (progress >= 1)
+        return 1;
+    return spring.springProgress(progress * spring.durationMs() / 1000.0);
+}
+
+template<int... Slots>
+constexpr std::array<QEasingCurve::EasingFunction, sizeof...(Slots)> springFunctions(std::integer_sequence<int, Slots...>)
+{
+    return {&springSlotCurve<Slots>...};
+}
+
+const auto kSpringFunctions = springFunctions(std::make_integer_sequence<int, kSpringSlots>());
+
+QEasingCurve springCurve(const Motion& spring)
+{
+    int slot = 0;
+    while (slot < g_springCount && !(g_springs[slot] == spring))
+        ++slot;
+    if (slot == g_springCount) {
+        if (g_springCount == kSpringSlots)
+            return QEasingCurve(QEasingCurve::OutCubic); // more springs than any screen uses
+        g_springs[g_springCount++] = spring;
+    }
+    QEasingCurve curve;
+    curve.setCustomType(kSpringFunctions[slot]);
+    return curve;
+}
 
 } // namespace
 
@@ -56,25 +94,5 @@ QEasingCurve Motion::easing() const
     case Spring:
         break;
     }
-    // Follow the spring's own curve: cubic pieces through samples of its progress, with the
-    // control points taken from its slope (a Hermite spline written as Bézier segments).
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    const double total = durationMs() / 1000.0;
-    if (total <= 0)
-        return QEasingCurve(QEasingCurve::Linear);
-    const double h = 1.0 / kSpringSegments;
-    auto progressAt = [&](double x) { return x >= 1 ? 1.0 : springProgress(x * total); };
-    auto slopeAt = [&](double x) {
-        const double e = 1e-4;
-        return (progressAt(std::min(1.0, x + e)) - progressAt(std::max(0.0, x - e))) /
-               (std::min(1.0, x + e) - std::max(0.0, x - e));
-    };
-    for (int i = 0; i < kSpringSegments; ++i) {
-        const double x0 = i * h;
-        const double x1 = (i + 1) * h;
-        const QPointF c1(x0 + h / 3, progressAt(x0) + slopeAt(x0) * h / 3);
-        const QPointF c2(x1 - h / 3, progressAt(x1) - slopeAt(x1) * h / 3);
-        curve.addCubicBezierSegment(c1, c2, QPointF(x1, progressAt(x1)));
-    }
-    return curve;
+    return springCurve(*this);
 }

@@ -4,6 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --tests
+# Test-only npm packages (for example the glTF validator), one package.json per test folder.
+shopt -s nullglob
+for manifest in tests/*/package.json; do
+  dir=$(dirname "$manifest")
+  if [[ ! -d "$dir/node_modules" || "$manifest" -nt "$dir/node_modules" ]]; then
+    (cd "$dir" && npm install --no-audit --no-fund --loglevel=error && touch node_modules)
+  fi
+done
+shopt -u nullglob
 tools/build.sh -DKESTVANE_WERROR=ON -DKESTVANE_BUILD_TESTS=ON
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
