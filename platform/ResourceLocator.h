@@ -7,7 +7,7 @@
 //  - named assets compiled into the app as Qt resources, under ":/assets/<name>.<ext>";
 //  - loose files installed next to the app, in the resource folder.
 // The resource folder is, in order: $KESTVANE_RESOURCES_DIR; <prefix>/share/kestvane/resources
-// beside an installed executable; the source tree's resources/ for a build-tree run.
+// beside an installed executable; the source tree's resources/files for a build-tree run.
 // Tests make their own locator with fixture folders.
 class ResourceLocator {
 public:
