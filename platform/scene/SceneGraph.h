@@ -148,6 +148,13 @@ struct Scene {
     Node root{QStringLiteral("root")};
 };
 
+// The triangles of a geometry in its node's local space: a Mesh returns its own arrays;
+// primitives are tessellated centred on the origin (box along x/y/z by width/height/length
+// with rounded edges, cylinder along y with both caps, sphere, torus in the xz-plane, plane
+// in the xy-plane facing +z), with outward normals, counter-clockwise front faces and UVs
+// with v = 0 at the top of the image.
+MeshArrays tessellate(const Geometry& geometry);
+
 // R = Rx(x) · Ry(y) · Rz(z) as a quaternion (z rotation applied to a point first).
 QQuaternion rotationFromEuler(const Vec3& eulerRadians);
 // The inverse: Euler angles whose R = Rx · Ry · Rz equals `q`.
