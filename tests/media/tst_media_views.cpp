@@ -1,0 +1,73 @@
+#include "ResourceLocator.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Kestvane_MediaPlugin)
+
+// The media components in a real window: what they draw, grabbed from the screen.
+class TestMediaViews : public QObject {
+    Q_OBJECT
+
+private:
+    static QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+    // Fixture colours went through a YUV round trip; a few steps off is the same colour.
+    static bool near(QColor actual, QColor expected)
+    {
+        return std::abs(actual.red() - expected.red()) < 8 && std::abs(actual.green() - expected.green()) < 8 &&
+               std::abs(actual.blue() - expected.blue()) < 8;
+    }
+
+    static std::unique_ptr<QQuickView> show(const QString& file)
+    {
+        auto view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        view->setSource(QUrl::fromLocalFile(QStringLiteral(KESTVANE_MEDIA_TEST_QML "/") + file));
+        if (view->status() != QQuickView::Ready)
+            return nullptr;
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            return nullptr;
+        return view;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ResourceLocator::setCurrent(
+            ResourceLocator(QStringLiteral(KESTVANE_MEDIA_FIXTURES "/loose"), QStringLiteral(":/media-test-assets")));
+    }
+
+    void namedImagesDrawTheirSourceOrTheIcon()
+    {
+        auto view = show(QStringLiteral("ImageViews.qml"));
+        QVERIFY(view);
+        QQuickItem* root = view->rootObject();
+        QCOMPARE(root->property("assetExists").toBool(), true);
+        QCOMPARE(root->property("brokenExists").toBool(), true);
+        QCOMPARE(root->property("jpegExists").toBool(), false);
+        QCOMPARE(root->findChild<QQuickItem*>(QStringLiteral("asset"))->property("showsImage").toBool(), true);
+        QCOMPARE(root->findChild<QQuickItem*>(QStringLiteral("broken"))->property("showsImage").toBool(), false);
+
+        QTRY_VERIFY(!view->grabWindow().isNull());
+        const QImage shot = view->grabWindow();
+        // Asset (20x40, lime) fitted into 100x100: a 50x100 band in the middle, white beside it.
+        QVERIFY(near(pixel(shot, 50, 50), Qt::green));
+        QVERIFY(near(pixel(shot, 10, 50), Qt::white));
+        // Loose file (40x20, red) filling 100x100: red to the edges.
+        QVERIFY(near(pixel(shot, 102, 2), Qt::red));
+        QVERIFY(near(pixel(shot, 198, 98), Qt::red));
+        // The undecodable file draws the icon in the caller's colour, never a blank.
+        int dark = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 200; x < 300; ++x)
+                dark += pixel(shot, x, y).lightness() < 128;
+        QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    }
+};
+
+QTEST_MAIN(TestMediaViews)
+#include "tst_media_views.moc"
