@@ -1,5 +1,6 @@
 import QtQuick
 import Kestvane.Media
+import Kestvane.Ui
 
 // A named image, or the fallback icon when no image of that name can be drawn. The caller
 // sizes, tints and places it; the icon takes `color`.
@@ -36,12 +37,12 @@ Item {
         cache: false
     }
 
-    // Stands in for the shared icon view until it is available to this module.
-    Text {
+    // The icon grows with the space like the picture would: its em is the square side.
+    SymbolIcon {
         visible: !resolver.showsImage
         anchors.centerIn: parent
-        text: view.fallbackIcon.length > 0 ? view.fallbackIcon.charAt(0).toUpperCase() : ""
+        symbol: view.fallbackIcon
+        pointSize: resolver.iconSize * 100 / Symbols.emSize(100)
         color: view.color
-        font.pixelSize: Math.max(1, resolver.iconSize)
     }
 }

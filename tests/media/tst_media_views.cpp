@@ -7,6 +7,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Kestvane_MediaPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_UiPlugin)
 
 // The media components in a real window: what they draw, grabbed from the screen.
 class TestMediaViews : public QObject {
@@ -66,6 +67,42 @@ private slots:
             for (int x = 200; x < 300; ++x)
                 dark += pixel(shot, x, y).lightness() < 128;
         QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    }
+
+    void turntableTurnsPausesAndDrawsNothingWhilePaused()
+    {
+        auto view = show(QStringLiteral("Turntable.qml"));
+        QVERIFY(view);
+        QObject* turntable = view->rootObject()->findChild<QObject*>(QStringLiteral("turntable"));
+        QVERIFY(turntable);
+        int frames = 0;
+        connect(view.get(), &QQuickWindow::frameSwapped, this, [&] { ++frames; });
+
+        QTRY_VERIFY(turntable->property("rotationDegrees").toDouble() > 10);
+        QTRY_VERIFY(frames > 3);
+
+        // A tap anywhere, not only on the badge, pauses; then no frames are drawn at all.
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(60, 60));
+        QVERIFY(turntable->property("isPaused").toBool());
+        QTest::qWait(100);
+        const double pausedAt = turntable->property("rotationDegrees").toDouble();
+        frames = 0;
+        QTest::qWait(500);
+        QCOMPARE(frames, 0);
+        QCOMPARE(turntable->property("rotationDegrees").toDouble(), pausedAt);
+
+        // A drag of 50 points to the right adds 45 degrees, whatever the time.
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(60, 60));
+        QTest::mouseMove(view.get(), QPoint(80, 61));
+        QTest::mouseMove(view.get(), QPoint(110, 62));
+        QVERIFY(turntable->property("isDragging").toBool());
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(110, 62));
+        QVERIFY(qAbs(turntable->property("rotationDegrees").toDouble() - pausedAt - 45) < 1e-6);
+        QVERIFY(turntable->property("isPaused").toBool());
+
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(200, 200));
+        QVERIFY(!turntable->property("isPaused").toBool());
+        QTRY_VERIFY(turntable->property("rotationDegrees").toDouble() > pausedAt + 50);
     }
 };
 
