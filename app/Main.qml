@@ -1,11 +1,19 @@
 import QtQuick
 import QtQuick.Window
 import Kestvane.Platform
+import Kestvane.Shell
+import Kestvane.App
 import Kestvane.State
 
+// The one window, without a title bar: its content reaches the top edge. The header moves
+// it, the edges resize it within its limits, Ctrl+Q (and the window manager) close it.
+// Inside: the splash, then the gate (waitlist on a first run, the main screen after), and
+// the three sheets bound to the shared state.
 Window {
     id: window
+
     required property CartState cartState
+    required property LaunchSequence launch
 
     width: 460
     height: 880
@@ -14,21 +22,153 @@ Window {
     minimumHeight: 720
     maximumHeight: 1050
     visible: true
-    title: "Kestvane"
+    title: qsTr("Kestvane")
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: colors.paper
 
     Palette {
-        id: palette
+        id: colors
         dark: window.cartState.isDarkMode
     }
 
-    color: palette.paper
+    SheetRouter {
+        id: sheets
+        objectName: "sheetRouter"
+        cartState: window.cartState
+    }
 
-    Text {
-        anchors.centerIn: parent
-        text: "KESTVANE"
-        color: palette.ink
-        font.pixelSize: 28
-        font.bold: true
-        font.letterSpacing: 6
+    WindowChrome {
+        id: chrome
+        window: window
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        onActivated: sheets.escape()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: window.close()
+    }
+    Shortcut {
+        sequence: StandardKey.Close
+        onActivated: window.close()
+    }
+
+    // The gate and the sheets: each is ONE spot; swap the stand-in for the real view here.
+    Component {
+        id: waitlistGate
+        ScreenPlaceholder { // -> WaitlistView { cartState: window.cartState; skipChoice: false }
+            cartState: window.cartState
+            title: qsTr("WAITLIST")
+            actionTitle: qsTr("BROWSE AS GUEST")
+            onActionTriggered: window.cartState.withAnimation(Motions.easeInOut(0.4), () => window.cartState.hasCompletedOnboarding = true)
+        }
+    }
+    Component {
+        id: productDetailSheet
+        ScreenPlaceholder { // -> ProductDetailView { cartState: window.cartState; product: window.cartState.selectedProduct }
+            signal dismissRequested()
+            cartState: window.cartState
+            title: window.cartState.selectedProduct !== undefined ? window.cartState.selectedProduct.name : ""
+            actionTitle: qsTr("CLOSE")
+            onActionTriggered: dismissRequested()
+        }
+    }
+    Component {
+        id: waitlistSheet
+        ScreenPlaceholder { // -> WaitlistView { cartState: window.cartState; skipChoice: true }
+            signal dismissRequested()
+            cartState: window.cartState
+            title: qsTr("WAITLIST")
+            actionTitle: qsTr("CLOSE")
+            onActionTriggered: dismissRequested()
+        }
+    }
+    Component {
+        id: checkoutSuccessSheet
+        ScreenPlaceholder { // -> CheckoutSuccessView { cartState: window.cartState }
+            signal dismissRequested()
+            cartState: window.cartState
+            title: qsTr("DROP ALERTS CONFIRMED")
+            actionTitle: qsTr("CLOSE")
+            onActionTriggered: dismissRequested()
+        }
+    }
+
+    Item {
+        id: root
+        objectName: "launchCoordinator"
+        anchors.fill: parent
+
+        Item {
+            id: gate
+            anchors.fill: parent
+            // Modal sheets: nothing under them takes clicks, keys or Tab.
+            enabled: !sheets.anyPresented
+
+            FadeLayer {
+                objectName: "splashLayer"
+                anchors.fill: parent
+                shown: window.launch.gate === LaunchSequence.Splash
+                motion: window.launch.gateMotion
+                sourceComponent: Splash {
+                    cartState: window.cartState
+                    launch: window.launch
+                }
+            }
+            FadeLayer {
+                objectName: "waitlistLayer"
+                anchors.fill: parent
+                shown: window.launch.gate === LaunchSequence.Waitlist
+                motion: window.launch.gateMotion
+                sourceComponent: waitlistGate
+            }
+            FadeLayer {
+                objectName: "mainLayer"
+                anchors.fill: parent
+                shown: window.launch.gate === LaunchSequence.Main
+                motion: window.launch.gateMotion
+                sourceComponent: MainView {
+                    cartState: window.cartState
+                }
+            }
+        }
+
+        SheetHost {
+            objectName: "productDetailSheet"
+            anchors.fill: parent
+            cartState: window.cartState
+            presented: sheets.isProductDetailPresented
+            enabled: sheets.topSheet === SheetRouter.ProductDetail
+            content: productDetailSheet
+            accessibleName: qsTr("Product details")
+            onDismissRequested: sheets.dismiss(SheetRouter.ProductDetail)
+        }
+        SheetHost {
+            objectName: "waitlistSheet"
+            anchors.fill: parent
+            cartState: window.cartState
+            presented: sheets.isWaitlistPresented
+            enabled: sheets.topSheet === SheetRouter.Waitlist
+            content: waitlistSheet
+            accessibleName: qsTr("Waitlist")
+            onDismissRequested: sheets.dismiss(SheetRouter.Waitlist)
+        }
+        SheetHost {
+            objectName: "checkoutSuccessSheet"
+            anchors.fill: parent
+            cartState: window.cartState
+            presented: sheets.isCheckoutSuccessPresented
+            enabled: sheets.topSheet === SheetRouter.CheckoutSuccess
+            content: checkoutSuccessSheet
+            accessibleName: qsTr("Drop alerts confirmed")
+            onDismissRequested: sheets.dismiss(SheetRouter.CheckoutSuccess)
+        }
+    }
+
+    WindowResizeGrips {
+        anchors.fill: parent
+        chrome: chrome
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A button drawn as its label alone: whatever is placed inside is the label, and the whole
-// rectangle is clickable. Reachable with Tab, pressed with Enter, Return or Space, and shown
+// rectangle is clickable. Give it a size (the label is usually centred in it). Reachable with Tab, pressed with Enter, Return or Space, and shown
 // in the accessibility tree as a button with `accessibleName` and a Press action.
 Item {
     id: button
@@ -14,11 +14,7 @@ Item {
 
     signal clicked()
 
-    implicitWidth: labelHolder.childrenRect.width
-    implicitHeight: labelHolder.childrenRect.height
-
     activeFocusOnTab: enabled
-    opacity: enabled ? 1 : 0.4
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName

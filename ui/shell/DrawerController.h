@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CartState.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+// What the side drawer shows and what its rows and buttons do.
+class DrawerController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CartState* cartState READ cartState WRITE setCartState NOTIFY cartStateChanged)
+
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
+    Q_PROPERTY(bool isHomeSelected READ isHomeSelected NOTIFY changed)
+    Q_PROPERTY(bool isCatalogSelected READ isCatalogSelected NOTIFY changed)
+    Q_PROPERTY(QString waitlistTitle READ waitlistTitle NOTIFY changed)
+    Q_PROPERTY(QString waitlistIcon READ waitlistIcon NOTIFY changed)
+    Q_PROPERTY(QString modeTitle READ modeTitle NOTIFY changed)
+    Q_PROPERTY(QString modeIcon READ modeIcon NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(bool hasAlerts READ hasAlerts NOTIFY changed)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY changed)
+
+public:
+    explicit DrawerController(QObject* parent = nullptr);
+
+    CartState* cartState() const { return m_state; }
+    void setCartState(CartState* state);
+
+    bool isOpen() const;
+    bool isHomeSelected() const;
+    bool isCatalogSelected() const;
+    QString waitlistTitle() const;
+    QString waitlistIcon() const;
+    QString modeTitle() const;
+    QString modeIcon() const;
+    QString countText() const;
+    bool hasAlerts() const;
+    QString confirmTitle() const;
+
+    // The toast the confirm button shows to someone not yet on the waitlist.
+    static QString joinFirstToast() { return QStringLiteral("JOIN THE WAITLIST TO GET NOTIFIED"); }
+
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void goHome();
+    Q_INVOKABLE void goCatalog();
+    Q_INVOKABLE void openWaitlist();
+    Q_INVOKABLE void toggleDarkMode();
+    Q_INVOKABLE void confirm();
+    Q_INVOKABLE void removeAlert(const QString& id);
+
+signals:
+    void cartStateChanged();
+    void changed();
+
+private:
+    void go(AppScreen screen);
+
+    QPointer<CartState> m_state;
+};

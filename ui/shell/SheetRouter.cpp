@@ -1,0 +1,84 @@
+#include "SheetRouter.h"
+
+SheetRouter::SheetRouter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void SheetRouter::setCartState(CartState* state)
+{
+    if (m_state == state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    m_state = state;
+    if (m_state) {
+        connect(m_state, &CartState::selectedProductChanged, this, &SheetRouter::changed);
+        connect(m_state, &CartState::isAuthPresentedChanged, this, &SheetRouter::changed);
+        connect(m_state, &CartState::isCheckoutSuccessPresentedChanged, this, &SheetRouter::changed);
+    }
+    emit cartStateChanged();
+    emit changed();
+}
+
+bool SheetRouter::isPresented(Sheet sheet) const
+{
+    if (!m_state)
+        return false;
+    switch (sheet) {
+    case ProductDetail:
+        return m_state->selectedProduct().has_value();
+    case Waitlist:
+        return m_state->isAuthPresented();
+    case CheckoutSuccess:
+        return m_state->isCheckoutSuccessPresented();
+    case NoSheet:
+        break;
+    }
+    return false;
+}
+
+SheetRouter::Sheet SheetRouter::topSheet() const
+{
+    for (Sheet sheet : {CheckoutSuccess, Waitlist, ProductDetail}) {
+        if (isPresented(sheet))
+            return sheet;
+    }
+    return NoSheet;
+}
+
+void SheetRouter::dismiss(Sheet sheet)
+{
+    if (!m_state)
+        return;
+    // Dismissal always writes the field back, even when something else already did.
+    switch (sheet) {
+    case ProductDetail:
+        m_state->setSelectedProduct(std::nullopt);
+        break;
+    case Waitlist:
+        m_state->setAuthPresented(false);
+        break;
+    case CheckoutSuccess:
+        m_state->setCheckoutSuccessPresented(false);
+        break;
+    case NoSheet:
+        break;
+    }
+}
+
+bool SheetRouter::escape()
+{
+    if (!m_state)
+        return false;
+    const Sheet top = topSheet();
+    if (top != NoSheet) {
+        dismiss(top);
+        return true;
+    }
+    if (m_state->isDrawerOpen()) {
+        m_state->closeDrawer();
+        return true;
+    }
+    return false;
+}
