@@ -16,6 +16,7 @@ class FeaturedCardModel : public QObject {
     Q_PROPERTY(QVariantList colorVariants READ colorVariants NOTIFY productChanged)
     Q_PROPERTY(bool hasActiveVariant READ hasActiveVariant NOTIFY selectedVariantIndexChanged)
     Q_PROPERTY(QString activeColorName READ activeColorName NOTIFY selectedVariantIndexChanged)
+    Q_PROPERTY(bool hasDropSeries READ hasDropSeries NOTIFY productChanged)
     Q_PROPERTY(QString dropSeriesLabel READ dropSeriesLabel NOTIFY productChanged)
     Q_PROPERTY(QString viewerTextureName READ viewerTextureName NOTIFY viewerChanged)
     Q_PROPERTY(QString viewerIdentity READ viewerIdentity NOTIFY viewerChanged)
@@ -33,6 +34,7 @@ public:
     QVariantList colorVariants() const { return m_product.colorVariantList(); }
     bool hasActiveVariant() const;
     QString activeColorName() const;
+    bool hasDropSeries() const { return m_product.dropSeries.has_value(); }
     QString dropSeriesLabel() const { return m_product.dropSeriesOrEmpty().toUpper(); }
     QString viewerTextureName() const;
     QString viewerIdentity() const;

@@ -31,6 +31,11 @@ void ProductDetailModel::setCartState(CartState* state)
     emit cartStateChanged();
 }
 
+QSizeF ProductDetailModel::sheetContentSize(const QSizeF& available)
+{
+    return available.expandedTo(minimumSheetSize()).boundedTo(maximumSheetSize());
+}
+
 QStringList ProductDetailModel::sizes() const
 {
     return StoreRules::detailSizes();

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
 // The detail sheet's choices (size, colourway, design graphic) and what they give: the design
@@ -15,6 +16,10 @@ class ProductDetailModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QVariant product READ productValue WRITE setProductValue NOTIFY productChanged)
     Q_PROPERTY(CartState* cartState READ cartState WRITE setCartState NOTIFY cartStateChanged)
+
+    Q_PROPERTY(QSizeF minimumSheetSize READ minimumSheetSize CONSTANT)
+    Q_PROPERTY(QSizeF idealSheetSize READ idealSheetSize CONSTANT)
+    Q_PROPERTY(QSizeF maximumSheetSize READ maximumSheetSize CONSTANT)
 
     Q_PROPERTY(QStringList sizes READ sizes CONSTANT)
     Q_PROPERTY(QString selectedSize READ selectedSize NOTIFY choicesChanged)
@@ -28,6 +33,7 @@ class ProductDetailModel : public QObject {
     Q_PROPERTY(bool hasActiveVariant READ hasActiveVariant NOTIFY choicesChanged)
     Q_PROPERTY(QString activeColorName READ activeColorName NOTIFY choicesChanged)
     Q_PROPERTY(QString resolved3DTexture READ resolved3DTexture NOTIFY resolved3DTextureChanged)
+    Q_PROPERTY(bool hasDropSeries READ hasDropSeries NOTIFY productChanged)
     Q_PROPERTY(QString dropSeriesLabel READ dropSeriesLabel NOTIFY productChanged)
 
 public:
@@ -39,6 +45,12 @@ public:
     void setProductValue(const QVariant& value);
     CartState* cartState() const { return m_cartState; }
     void setCartState(CartState* state);
+
+    // The sheet's content keeps within these sizes and is centred in the space it is given.
+    static QSizeF minimumSheetSize() { return {460, 720}; }
+    static QSizeF idealSheetSize() { return {500, 820}; }
+    static QSizeF maximumSheetSize() { return {600, 920}; }
+    Q_INVOKABLE static QSizeF sheetContentSize(const QSizeF& available);
 
     QStringList sizes() const;
     QString selectedSize() const { return m_selectedSize; }
@@ -52,6 +64,7 @@ public:
     bool hasActiveVariant() const;
     QString activeColorName() const;
     QString resolved3DTexture() const;
+    bool hasDropSeries() const { return m_product.dropSeries.has_value(); }
     QString dropSeriesLabel() const { return m_product.dropSeriesOrEmpty().toUpper(); }
 
     Q_INVOKABLE void chooseDesign(int index);

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestvane.State
+
+// One category of the catalog: its title and count, then its products on a horizontally
+// scrolling row that creates cards only as they come near the visible part.
+ColumnLayout {
+    id: shelf
+
+    property string category
+    property string countText
+    property var products // a list model with a `product` role
+    property CartState cartState
+
+    StorePalette {
+        id: colors
+        dark: shelf.cartState ? shelf.cartState.isDarkMode : true
+    }
+
+    spacing: 12
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 20
+        Layout.rightMargin: 20
+        StoreLabel {
+            objectName: "shelfTitle"
+            text: shelf.category
+            pointSize: 12
+            tracking: 2
+            color: colors.ink
+        }
+        Item { Layout.fillWidth: true }
+        StoreLabel {
+            objectName: "shelfCount"
+            text: shelf.countText
+            pointSize: 9
+            weight: Font.DemiBold
+            color: colors.inkAlpha(0.4)
+        }
+    }
+
+    ListView {
+        id: row
+        objectName: "shelfRow"
+        Layout.fillWidth: true
+        // Every card has the same height (its name keeps to one line).
+        implicitHeight: contentItem.childrenRect.height
+        orientation: ListView.Horizontal
+        spacing: 14
+        leftMargin: 20
+        rightMargin: 20
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // One card beyond each edge is ready before it scrolls in.
+        cacheBuffer: 190
+        model: shelf.products
+
+        delegate: ProductCard {
+            product: model.product
+            cardWidth: 175
+            cartState: shelf.cartState
+        }
+    }
+}
