@@ -4,6 +4,7 @@ import Kestvane.Platform
 import Kestvane.Shell
 import Kestvane.App
 import Kestvane.State
+import Kestvane.Ui
 
 // The one window, without a title bar: its content reaches the top edge. The header moves
 // it, the edges resize it within its limits, Ctrl+Q (and the window manager) close it.
@@ -26,7 +27,7 @@ Window {
     flags: Qt.Window | Qt.FramelessWindowHint
     color: colors.paper
 
-    Palette {
+    Tones {
         id: colors
         dark: window.cartState.isDarkMode
     }

@@ -18,7 +18,7 @@ Rectangle {
     color: colors.paper
     Component.onCompleted: launch.start()
 
-    Palette {
+    Tones {
         id: colors
         dark: splash.cartState.isDarkMode
     }
@@ -78,7 +78,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("COLLECTION 001 · COMING SOON")
                 font: Fonts.mono(10, Font.Bold, 3.5)
-                color: colors.inkAt(0.5)
+                color: colors.inkTint(0.5)
             }
         }
     }
@@ -89,7 +89,7 @@ Rectangle {
         anchors.bottomMargin: 28
         text: qsTr("© 2026 KESTVANE. ALL RIGHTS RESERVED.")
         font: Fonts.mono(8, Font.DemiBold, 1.5)
-        color: colors.inkAt(0.35)
+        color: colors.inkTint(0.35)
         opacity: splash.launch.logoOpacity
 
         Behavior on opacity {

@@ -331,12 +331,12 @@ void TestAppUi::screenshots()
     const QColor paper = dark ? Qt::black : Qt::white;
     const QPoint corner = QPoint(450, 870) * image.devicePixelRatio();
     if (!drawerOpen) {
-        QCOMPARE(image.pixelColor(corner), paper);
+        QCOMPARE(image.pixelColor(corner).rgb(), paper.rgb());
     } else {
         // The backdrop dims the window by black at 0.4; the panel is opaque.
         QVERIFY(image.pixelColor(corner).lightness() < (dark ? 10 : 170));
         const QColor panel = image.pixelColor(QPoint(150, 700) * image.devicePixelRatio());
-        QCOMPARE(panel, dark ? QColor::fromRgbF(0.08f, 0.08f, 0.08f) : QColor(Qt::white));
+        QCOMPARE(panel.rgb(), dark ? qRgb(20, 20, 20) : qRgb(255, 255, 255));
     }
 }
 

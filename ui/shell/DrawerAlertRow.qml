@@ -14,11 +14,11 @@ Rectangle {
 
     implicitHeight: Math.max(picture.height, details.implicitHeight, removeButton.height) + 16
     radius: 8
-    color: colors.grey(0.12, 0.95)
+    color: colors.modeGrey(0.12, 0.95)
     Accessible.role: Accessible.ListItem
     Accessible.name: item.product.name
 
-    Palette {
+    Tones {
         id: colors
         dark: row.cartState.isDarkMode
     }
@@ -30,7 +30,7 @@ Rectangle {
         width: 40
         height: 40
         radius: 6
-        color: colors.inkAt(0.05)
+        color: colors.inkTint(0.05)
 
         ImageSlot {
             anchors.fill: parent
@@ -64,14 +64,14 @@ Rectangle {
             Text {
                 text: qsTr("SIZE: ") + row.item.selectedSize
                 font: Fonts.mono(8, Font.DemiBold)
-                color: colors.inkAt(0.5)
+                color: colors.inkTint(0.5)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
             Text {
                 text: "•"
                 font: Fonts.system(8)
-                color: colors.inkAt(0.3)
+                color: colors.inkTint(0.3)
             }
             Text {
                 text: qsTr("COMING SOON")
@@ -97,7 +97,7 @@ Rectangle {
             anchors.centerIn: parent
             symbol: "trash"
             pointSize: 11
-            color: colors.inkAt(0.5)
+            color: colors.inkTint(0.5)
         }
     }
 }

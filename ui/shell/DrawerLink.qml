@@ -19,7 +19,7 @@ PlainButton {
     Accessible.checked: isSelected
     onClicked: link.action()
 
-    Palette {
+    Tones {
         id: colors
         dark: link.cartState.isDarkMode
     }
@@ -35,13 +35,13 @@ PlainButton {
             symbol: link.icon
             pointSize: 14
             weight: Font.DemiBold
-            color: link.isSelected ? colors.ink : colors.inkAt(0.6)
+            color: link.isSelected ? colors.ink : colors.inkTint(0.6)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: link.title
             font: Fonts.mono(11, link.isSelected ? Font.Bold : Font.DemiBold, 1.5)
-            color: link.isSelected ? colors.ink : colors.inkAt(0.7)
+            color: link.isSelected ? colors.ink : colors.inkTint(0.7)
         }
     }
 }

@@ -19,7 +19,7 @@ PlainButton {
     Accessible.checkable: true
     Accessible.checked: selected
 
-    Palette {
+    Tones {
         id: colors
         dark: pill.cartState.isDarkMode
     }
@@ -27,7 +27,7 @@ PlainButton {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: pill.selected ? colors.ink : colors.inkAt(colors.dark ? 0.08 : 0.06)
+        color: pill.selected ? colors.ink : colors.inkTint(colors.dark ? 0.08 : 0.06)
     }
 
     Row {
@@ -46,7 +46,7 @@ PlainButton {
             anchors.verticalCenter: parent.verticalCenter
             text: pill.title
             font: Fonts.mono(9, Font.Bold, 1.5)
-            color: pill.selected ? colors.paper : colors.inkAt(0.5)
+            color: pill.selected ? colors.paper : colors.inkTint(0.5)
         }
     }
 }

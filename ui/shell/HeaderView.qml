@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 18
     color: colors.paper
 
-    Palette {
+    Tones {
         id: colors
         dark: header.cartState.isDarkMode
     }

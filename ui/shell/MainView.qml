@@ -2,6 +2,7 @@ import QtQuick
 import Kestvane.Model
 import Kestvane.Platform
 import Kestvane.State
+import Kestvane.Ui
 
 // The window's content once past the launch gate: header over the active screen, the side
 // drawer above them and the toast above everything.
@@ -14,7 +15,7 @@ Rectangle {
 
     color: colors.paper
 
-    Palette {
+    Tones {
         id: colors
         dark: main.cartState.isDarkMode
     }

@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: 480
     color: colors.paper
 
-    Palette {
+    Tones {
         id: colors
         dark: placeholder.cartState.isDarkMode
     }
@@ -31,7 +31,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: placeholder.title
             font: Fonts.mono(12, Font.Bold, 2)
-            color: colors.inkAt(0.4)
+            color: colors.inkTint(0.4)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -26,7 +26,7 @@ Item {
 
     visible: isActive
 
-    Palette {
+    Tones {
         id: colors
         dark: host.cartState.isDarkMode
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kestvane.Platform
 import Kestvane.State
+import Kestvane.Ui
 
 // The thin separator of the shell: a hairline over a faint band of ink.
 Rectangle {
@@ -11,16 +12,16 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: 1
-    color: colors.inkAt(bandOpacity)
+    color: colors.inkTint(bandOpacity)
     Accessible.ignored: true
 
-    Palette {
+    Tones {
         id: colors
         dark: divider.cartState.isDarkMode
     }
 
     Rectangle {
         anchors.fill: parent
-        color: colors.inkAt(0.1)
+        color: colors.inkTint(0.1)
     }
 }

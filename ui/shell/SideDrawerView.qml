@@ -32,7 +32,7 @@ Item {
         cartState: drawer.cartState
     }
 
-    Palette {
+    Tones {
         id: colors
         dark: drawer.cartState.isDarkMode
     }
@@ -78,7 +78,7 @@ Item {
         // Off-screen by its width plus its shadow while closed.
         x: drawer.isOpen ? 0 : -width - 20
         visible: x > -width - 20
-        color: colors.grey(0.08, 1.0)
+        color: colors.modeGrey(0.08, 1.0)
 
         Accessible.role: Accessible.Pane
         Accessible.name: qsTr("Menu")
@@ -127,7 +127,7 @@ Item {
                         Text {
                             text: qsTr("COLLECTION 001 · COMING SOON")
                             font: Fonts.mono(8, Font.Bold, 2)
-                            color: colors.inkAt(0.5)
+                            color: colors.inkTint(0.5)
                         }
                     }
 
@@ -214,7 +214,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("DROP ALERTS")
                             font: Fonts.mono(10, Font.Bold, 2)
-                            color: colors.inkAt(0.6)
+                            color: colors.inkTint(0.6)
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
                         }
@@ -297,7 +297,7 @@ Item {
                         bottomPadding: 12
                         text: qsTr("No drop alerts saved yet.\nTap 'ALERT' on any piece to be notified when it drops.")
                         font: Fonts.system(11)
-                        color: colors.inkAt(0.5)
+                        color: colors.inkTint(0.5)
                         wrapMode: Text.WordWrap
                         lineHeightMode: Text.FixedHeight
                         lineHeight: emptyMetrics.lineSpacing + 3

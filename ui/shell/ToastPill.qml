@@ -21,7 +21,7 @@ Item {
 
     visible: pill.opacity > 0
 
-    Palette {
+    Tones {
         id: colors
         dark: toast.cartState.isDarkMode
     }
