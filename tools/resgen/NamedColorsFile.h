@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QByteArray>
+
+// The app's named colours for dark and light mode, as the JSON the app reads.
+QByteArray namedColorsJson();
