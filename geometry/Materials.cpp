@@ -4,9 +4,10 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QHash>
+#include <QCache>
 #include <QImageReader>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Kestvane3DGeometryEngine {
@@ -23,10 +24,14 @@ struct CachedImage {
     QImage image; // null when the file did not decode
 };
 
+// Enough for every texture of the collection (1024² each) and the normal map at once; the
+// least recently used images go first beyond that.
+constexpr int cacheBudgetKilobytes = 192 * 1024;
+
 struct ImageCache {
     std::mutex mutex;
     bool enabled = true;
-    QHash<QString, CachedImage> images;
+    QCache<QString, CachedImage> images{cacheBudgetKilobytes};
 };
 
 ImageCache& imageCache()
@@ -56,13 +61,13 @@ QImage loadImage(const QString& path)
     const qint64 size = info.size();
     {
         std::lock_guard lock(cache.mutex);
-        const auto found = cache.images.constFind(path);
-        if (found != cache.images.cend() && found->modified == modified && found->size == size)
+        if (const CachedImage* found = cache.images.object(path); found && found->modified == modified && found->size == size)
             return found->image;
     }
     QImage image = decode(path);
     std::lock_guard lock(cache.mutex);
-    cache.images.insert(path, CachedImage{modified, size, image});
+    const qsizetype kilobytes = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+    cache.images.insert(path, new CachedImage{modified, size, image}, kilobytes);
     return image;
 }
 

@@ -142,31 +142,38 @@ private:
         return index;
     }
 
-    // The file's own bytes when it is a PNG or JPEG (no loss, no work); anything else is
-    // written anew as PNG.
+    // The file's own bytes when it is an 8-bit RGB or RGBA PNG (no loss, no work). Anything
+    // else, grey PNGs included, is written anew as an RGB(A) PNG: some glTF importers load a
+    // one-channel image as red only.
     static QByteArray encodedImage(const QImage& image, const QString& path, QString& mimeType)
     {
+        mimeType = QStringLiteral("image/png");
         if (!path.isEmpty()) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly)) {
                 const QByteArray bytes = file.readAll();
-                if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-                    mimeType = QStringLiteral("image/png");
+                if (isRgbPng(bytes))
                     return bytes;
-                }
-                if (bytes.startsWith("\xff\xd8\xff")) {
-                    mimeType = QStringLiteral("image/jpeg");
-                    return bytes;
-                }
             }
         }
+        const QImage converted =
+            image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
-        writer.write(image);
-        mimeType = QStringLiteral("image/png");
+        writer.write(converted);
         return bytes;
+    }
+
+    static bool isRgbPng(const QByteArray& bytes)
+    {
+        // Signature, then the IHDR chunk: bit depth at byte 24, colour type at byte 25.
+        if (!bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.size() < 26 || bytes.mid(12, 4) != "IHDR")
+            return false;
+        const int bitDepth = quint8(bytes[24]);
+        const int colourType = quint8(bytes[25]);
+        return bitDepth == 8 && (colourType == 2 || colourType == 6);
     }
 
     int addVectors(const std::vector<scene::Vec3>& vectors, bool withBounds)
