@@ -51,11 +51,13 @@ QImage decode(const QString& path)
 QImage loadImage(const QString& path)
 {
     ImageCache& cache = imageCache();
+    bool enabled;
     {
         std::lock_guard lock(cache.mutex);
-        if (!cache.enabled)
-            return decode(path);
+        enabled = cache.enabled;
     }
+    if (!enabled)
+        return decode(path);
     const QFileInfo info(path);
     const QDateTime modified = info.lastModified();
     const qint64 size = info.size();
