@@ -153,6 +153,7 @@ private slots:
     void joinThroughTheFormToTheConfirmation();
     void serverFailureThenRetry();
     void browseAsGuest();
+    void followsTheModeWhileShown();
     void screenshots_data();
     void screenshots();
 };
@@ -259,6 +260,26 @@ void TestWaitlistUi::browseAsGuest()
     QVERIFY(!h.state.isAuthenticated());
     QTRY_VERIFY(h.item(QStringLiteral("mainScreen"))->isVisible());
     QCOMPARE(server.requests().size(), 0);
+}
+
+void TestWaitlistUi::followsTheModeWhileShown()
+{
+    InstantSubscriber subscriber;
+    WaitlistService::setCurrent(&subscriber);
+    Harness h(QStringLiteral("sheet"), true);
+    QVERIFY(h.window);
+    QVERIFY(h.waitShown(QStringLiteral("formSection")));
+    const auto labelColour = [&] {
+        for (QQuickItem* it : h.item(QStringLiteral("backButton"))->childItems().first()->childItems())
+            return it->property("color").value<QColor>().name(QColor::HexArgb);
+        return QString();
+    };
+    QCOMPARE(labelColour(), QStringLiteral("#80ffffff"));
+    QCOMPARE(h.item(QStringLiteral("card"))->property("color").value<QColor>().name(), QStringLiteral("#141414"));
+
+    h.state.setDarkMode(false);
+    QCOMPARE(labelColour(), QStringLiteral("#80000000"));
+    QCOMPARE(h.item(QStringLiteral("card"))->property("color").value<QColor>().name(), QStringLiteral("#ffffff"));
 }
 
 void TestWaitlistUi::screenshots_data()

@@ -26,6 +26,16 @@ Item {
         dark: root.cartState ? root.cartState.isDarkMode : true
     }
 
+    // Read the palette's properties here (not its invokables) so that bindings follow a
+    // change of mode.
+    function inkAt(opacity) {
+        return Qt.rgba(palette.ink.r, palette.ink.g, palette.ink.b, opacity)
+    }
+    function grey(darkLevel, lightLevel) {
+        const v = palette.dark ? darkLevel : lightLevel
+        return Qt.rgba(v, v, v, 1)
+    }
+
     Rectangle {
         anchors.fill: parent
         color: palette.paper
@@ -43,7 +53,7 @@ Item {
             Layout.preferredWidth: 84
             Layout.preferredHeight: 84
             radius: 42
-            color: palette.inkAt(0.1)
+            color: root.inkAt(0.1)
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: "checkmark.seal.fill"
@@ -69,7 +79,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: confirmation.referenceLine
                 font: Fonts.mono(10, Font.Bold, 1.5)
-                color: palette.inkAt(0.5)
+                color: root.inkAt(0.5)
                 Accessible.name: text
             }
         }
@@ -81,7 +91,7 @@ Item {
             Layout.rightMargin: 24
             Layout.preferredHeight: summary.implicitHeight + 40
             radius: 14
-            color: palette.grey(0.1, 0.95)
+            color: root.grey(0.1, 0.95)
 
             Column {
                 id: summary
@@ -94,7 +104,7 @@ Item {
                     Text {
                         text: qsTr("ITEMS SAVED:")
                         font: Fonts.mono(11, Font.Bold)
-                        color: palette.inkAt(0.6)
+                        color: root.inkAt(0.6)
                     }
                     Item { Layout.fillWidth: true }
                     Text {
@@ -110,7 +120,7 @@ Item {
                     Text {
                         text: qsTr("STATUS:")
                         font: Fonts.mono(11, Font.Bold)
-                        color: palette.inkAt(0.6)
+                        color: root.inkAt(0.6)
                     }
                     Item { Layout.fillWidth: true }
                     Text {
@@ -131,7 +141,7 @@ Item {
             Layout.rightMargin: 32
             text: confirmation.notice
             font: Fonts.system(11)
-            color: palette.inkAt(0.6)
+            color: root.inkAt(0.6)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             lineHeightMode: Text.FixedHeight

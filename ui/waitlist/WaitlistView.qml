@@ -28,10 +28,20 @@ Item {
         dark: root.cartState ? root.cartState.isDarkMode : true
     }
 
+    // Read the palette's properties here (not its invokables) so that bindings follow a
+    // change of mode.
+    function inkAt(opacity) {
+        return Qt.rgba(palette.ink.r, palette.ink.g, palette.ink.b, opacity)
+    }
+    function grey(darkLevel, lightLevel) {
+        const v = palette.dark ? darkLevel : lightLevel
+        return Qt.rgba(v, v, v, 1)
+    }
+
     // Stand-ins for the named colours "CanvasBackground" and "PrimaryLabel".
-    readonly property color canvasBackground: palette.grey(0.02, 0.94)
+    readonly property color canvasBackground: root.grey(0.02, 0.94)
     readonly property color primaryLabel: palette.ink
-    readonly property color cardFill: palette.grey(0.08, 1.0)
+    readonly property color cardFill: root.grey(0.08, 1.0)
     readonly property real shadowOpacity: palette.dark ? 0.15 : 0.08
 
     readonly property var sectionMotion: form.motions.section
@@ -115,7 +125,7 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTr("EARLY ACCESS · COLLECTION 01")
                             font: Fonts.system(9, Font.Bold, 4)
-                            color: palette.inkAt(0.5)
+                            color: root.inkAt(0.5)
                             Accessible.name: text
                         }
                     }
@@ -141,7 +151,7 @@ Item {
                                     width: parent.width
                                     topPadding: 14
                                     text: qsTr("We're not open yet. Get early access when we drop, or have a look around first.")
-                                    color: palette.inkAt(0.6)
+                                    color: root.inkAt(0.6)
                                 }
                                 Column {
                                     width: parent.width
@@ -181,7 +191,7 @@ Item {
                                     width: parent.width
                                     topPadding: 14
                                     text: qsTr("Enter your details and we'll email you the moment we're live.")
-                                    color: palette.inkAt(0.6)
+                                    color: root.inkAt(0.6)
                                 }
                                 ErrorBanner {
                                     width: parent.width
@@ -203,7 +213,7 @@ Item {
                                         onTextChanged: form.name = text
                                         textColor: palette.ink
                                         separatorColor: palette.dark ? Qt.rgba(1, 1, 1, 0.18) : Qt.rgba(0, 0, 0, 0.12)
-                                        placeholderColor: palette.inkAt(0.35)
+                                        placeholderColor: root.inkAt(0.35)
                                     }
                                     CardTextField {
                                         objectName: "emailField"
@@ -213,7 +223,7 @@ Item {
                                         onTextChanged: form.email = text
                                         textColor: palette.ink
                                         separatorColor: palette.dark ? Qt.rgba(1, 1, 1, 0.18) : Qt.rgba(0, 0, 0, 0.12)
-                                        placeholderColor: palette.inkAt(0.35)
+                                        placeholderColor: root.inkAt(0.35)
                                     }
                                 }
                                 Column {
@@ -225,20 +235,16 @@ Item {
                                         title: qsTr("JOIN THE WAITLIST")
                                         busy: form.isSubmitting
                                         enabled: !form.isSubmitting
-                                        opacity: 1
                                         ink: palette.ink
                                         paper: palette.paper
                                         onClicked: form.join()
                                     }
-                                    PlainButton {
+                                    TextButton {
                                         objectName: "backButton"
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        accessibleName: qsTr("← BACK")
-                                        Text {
-                                            text: qsTr("← BACK")
-                                            font: Fonts.mono(10, Font.Bold, 1.5)
-                                            color: palette.inkAt(0.5)
-                                        }
+                                        title: qsTr("← BACK")
+                                        font: Fonts.mono(10, Font.Bold, 1.5)
+                                        color: root.inkAt(0.5)
                                         onClicked: form.back()
                                     }
                                 }
@@ -282,7 +288,7 @@ Item {
                                         objectName: "confirmationText"
                                         width: parent.width
                                         text: form.confirmationText
-                                        color: palette.inkAt(0.6)
+                                        color: root.inkAt(0.6)
                                     }
                                 }
                                 Item {
@@ -316,14 +322,11 @@ Item {
             readonly property color tint: Qt.rgba(root.primaryLabel.r, root.primaryLabel.g, root.primaryLabel.b, 0.4)
 
             // The legal pages are not written yet: both links do nothing.
-            PlainButton {
+            TextButton {
                 objectName: "termsButton"
-                accessibleName: qsTr("TERMS OF USE")
-                Text {
-                    text: qsTr("TERMS OF USE")
-                    font: Fonts.mono(9, Font.Bold)
-                    color: footer.tint
-                }
+                title: qsTr("TERMS OF USE")
+                font: Fonts.mono(9, Font.Bold)
+                color: footer.tint
             }
             Text {
                 text: "|"
@@ -331,14 +334,11 @@ Item {
                 color: footer.tint
                 Accessible.ignored: true
             }
-            PlainButton {
+            TextButton {
                 objectName: "privacyButton"
-                accessibleName: qsTr("PRIVACY POLICY")
-                Text {
-                    text: qsTr("PRIVACY POLICY")
-                    font: Fonts.mono(9, Font.Bold)
-                    color: footer.tint
-                }
+                title: qsTr("PRIVACY POLICY")
+                font: Fonts.mono(9, Font.Bold)
+                color: footer.tint
             }
         }
     }
