@@ -66,11 +66,16 @@ int run(const SceneToolOptions& options)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const SceneToolParseResult parsed = parseSceneToolOptions(app.arguments());
+    // Options are parsed before the application object exists, so that an option that needs
+    // a windowing system can choose a QGuiApplication instead.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const SceneToolParseResult parsed = parseSceneToolOptions(arguments);
     if (!parsed.options) {
         printTo(stderr, QStringLiteral("kestvane-scene: %1\n\n%2").arg(parsed.error, sceneToolUsage()));
         return exitUsage;
     }
+    QCoreApplication app(argc, argv);
     return run(*parsed.options);
 }
