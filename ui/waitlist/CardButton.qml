@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Kestvane.Ui
 
 // The card's 52-point action button: a rounded rectangle filled with ink (or outlined with
@@ -34,14 +33,12 @@ PlainButton {
         color: button.filled ? button.paper : button.ink
         Accessible.ignored: true
     }
-    Controls.BusyIndicator {
+    Spinner {
         objectName: "progress"
         anchors.centerIn: parent
-        width: 22
-        height: 22
         visible: button.busy
         running: button.busy
-        palette.dark: button.paper
+        color: button.paper
         Accessible.ignored: true
     }
 }
