@@ -73,6 +73,7 @@ Rectangle {
                 color: colors.ink
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
+                Accessible.ignored: !visible || !enabled
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

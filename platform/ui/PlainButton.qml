@@ -22,6 +22,8 @@ Item {
     Accessible.focusable: true
     Accessible.focused: activeFocus
     Accessible.onPressAction: if (button.enabled) button.clicked()
+    // Hidden buttons, and those under a modal layer, are not offered to assistive tools.
+    Accessible.ignored: !visible || !enabled
 
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()

@@ -70,6 +70,7 @@ private slots:
     void escapeClosesTheTopSheetAndResetsItsField_data();
     void escapeClosesTheTopSheetAndResetsItsField();
     void teeFlagOpensTheDetailSheetOverTheGate();
+    void keyboardReachesTheHeaderAndDrivesTheDrawer();
     void screenshots_data();
     void screenshots();
 
@@ -294,6 +295,34 @@ void TestAppUi::teeFlagOpensTheDetailSheetOverTheGate()
     settle(600);
     QVERIFY(findItem(app->window(), QStringLiteral("productDetailSheet"))->isVisible());
     QVERIFY(findItem(app->window(), QStringLiteral("waitlistLayer"))->isVisible());
+}
+
+void TestAppUi::keyboardReachesTheHeaderAndDrivesTheDrawer()
+{
+    auto app = launch({}, true);
+    QVERIFY(app);
+    QQuickWindow* window = app->window();
+    QSet<QString> reached;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        if (QQuickItem* focused = window->activeFocusItem())
+            reached.insert(focused->objectName());
+    }
+    for (const char* name : {"wordmark", "drawerButton", "modeSwitch", "alertsButton", "lookbookPill", "collectionPill"})
+        QVERIFY2(reached.contains(QLatin1String(name)), name);
+
+    // Space on a pill, Return on the drawer button; the drawer takes focus and Escape gives it back.
+    findItem(window, QStringLiteral("collectionPill"))->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(app->state().activeScreen(), AppScreen::Catalog);
+    QQuickItem* drawerButton = findItem(window, QStringLiteral("drawerButton"));
+    drawerButton->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(app->state().isDrawerOpen());
+    QCOMPARE(window->activeFocusItem()->objectName(), QStringLiteral("drawerCloseButton"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!app->state().isDrawerOpen());
+    QCOMPARE(window->activeFocusItem(), drawerButton);
 }
 
 void TestAppUi::screenshots_data()

@@ -17,6 +17,7 @@ Rectangle {
     color: colors.modeGrey(0.12, 0.95)
     Accessible.role: Accessible.ListItem
     Accessible.name: item.product.name
+    Accessible.ignored: !visible
 
     Tones {
         id: colors
@@ -58,6 +59,7 @@ Rectangle {
             maximumLineCount: 1
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            Accessible.ignored: !visible || !enabled
         }
         Row {
             spacing: 6
@@ -67,6 +69,7 @@ Rectangle {
                 color: colors.inkTint(0.5)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                Accessible.ignored: !visible || !enabled
             }
             Text {
                 text: "•"

@@ -42,7 +42,8 @@ QString HeaderController::modeActionName() const
 
 QString HeaderController::drawerActionName() const
 {
-    return m_state && m_state->isDrawerOpen() ? tr("Close menu") : tr("Open menu");
+    // The drawer, once open, covers this button and has its own close button.
+    return tr("Open menu");
 }
 
 bool HeaderController::showsBadge() const

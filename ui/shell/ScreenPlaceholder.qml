@@ -34,6 +34,7 @@ Rectangle {
             color: colors.inkTint(0.4)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            Accessible.ignored: !visible || !enabled
         }
 
         PlainButton {

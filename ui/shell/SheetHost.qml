@@ -16,6 +16,8 @@ Item {
     property string accessibleName
     readonly property alias contentItem: loader.item
     readonly property bool isActive: presented || sheet.y > hiddenY
+    // The slide runs only once the sheet has been asked for, not while the window lays out.
+    property bool hasBeenPresented: false
     signal dismissRequested()
 
     // The sheets' contents ask for more than the window's smallest size, so a sheet takes the
@@ -71,8 +73,10 @@ Item {
 
         Accessible.role: Accessible.Dialog
         Accessible.name: host.accessibleName
+        Accessible.ignored: !host.isActive
 
         Behavior on y {
+            enabled: host.hasBeenPresented
             NumberAnimation {
                 duration: host.presented ? 300 : 250
                 easing.type: host.presented ? Easing.OutCubic : Easing.InCubic
@@ -104,5 +108,10 @@ Item {
         }
     }
 
-    onPresentedChanged: if (presented) scope.forceActiveFocus()
+    onPresentedChanged: {
+        if (!presented)
+            return
+        hasBeenPresented = true
+        scope.forceActiveFocus()
+    }
 }

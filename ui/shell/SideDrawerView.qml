@@ -82,6 +82,7 @@ Item {
 
         Accessible.role: Accessible.Pane
         Accessible.name: qsTr("Menu")
+        Accessible.ignored: !drawer.isOpen
 
         Behavior on x  {
             enabled: drawer.motion.animated
@@ -123,6 +124,7 @@ Item {
                             color: colors.ink
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
+                            Accessible.ignored: !visible || !enabled
                         }
                         Text {
                             text: qsTr("COLLECTION 001 · COMING SOON")
@@ -217,6 +219,7 @@ Item {
                             color: colors.inkTint(0.6)
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
+                            Accessible.ignored: !visible || !enabled
                         }
                         Text {
                             id: countLabel
@@ -228,6 +231,7 @@ Item {
                             color: colors.ink
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
+                            Accessible.ignored: !visible || !enabled
                         }
                     }
 
@@ -243,6 +247,7 @@ Item {
                         boundsBehavior: Flickable.StopAtBounds
                         Accessible.role: Accessible.List
                         Accessible.name: qsTr("Saved drop alerts")
+                    Accessible.ignored: !visible
 
                         Column {
                             id: alertColumn
@@ -303,6 +308,7 @@ Item {
                         lineHeight: emptyMetrics.lineSpacing + 3
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
+                        Accessible.ignored: !visible || !enabled
 
                         FontMetrics {
                             id: emptyMetrics

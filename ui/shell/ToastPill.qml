@@ -38,6 +38,7 @@ Item {
 
         Accessible.role: Accessible.AlertMessage
         Accessible.name: toast.shownText
+        Accessible.ignored: !toast.shown
 
         Behavior on y {
             enabled: toast.motion.animated
