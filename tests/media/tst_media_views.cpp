@@ -104,6 +104,55 @@ private slots:
         QVERIFY(!turntable->property("isPaused").toBool());
         QTRY_VERIFY(turntable->property("rotationDegrees").toDouble() > pausedAt + 50);
     }
+
+    void videoShowsInItsBoundsAndKeepsLooping()
+    {
+        auto view = show(QStringLiteral("Video.qml"));
+        QVERIFY(view);
+        QObject* video = view->rootObject()->findChild<QObject*>(QStringLiteral("video"));
+        QVERIFY(video);
+        QTRY_VERIFY(video->property("isPlaying").toBool());
+
+        // The 96x64 picture (blue, a white square moving across) fitted into 150x200: a 150x100
+        // band in the middle, white elsewhere.
+        const auto pictureIn = [&](const QImage& shot, QRect area) {
+            int coloured = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    coloured += !near(pixel(shot, x, y), Qt::white);
+            return coloured;
+        };
+        QTRY_VERIFY(pictureIn(view->grabWindow(), QRect(0, 60, 150, 80)) > 150 * 80 / 2);
+        const QImage first = view->grabWindow();
+        QCOMPARE(pictureIn(first, QRect(0, 0, 150, 45)), 0);
+        QCOMPARE(pictureIn(first, QRect(150, 0, 150, 200)), 0);
+
+        // Resizing the item resizes the picture at once.
+        view->rootObject()->setProperty("videoWidth", 300);
+        QTRY_VERIFY(pictureIn(view->grabWindow(), QRect(200, 60, 90, 80)) > 90 * 80 / 2);
+
+        // Past the end of the 1 s file twice, it is still playing and the picture still moves.
+        QTest::qWait(2600);
+        QVERIFY(video->property("isPlaying").toBool());
+        const QImage late = view->grabWindow();
+        QVERIFY(pictureIn(late, QRect(0, 60, 300, 80)) > 300 * 80 / 2);
+        QTRY_VERIFY(view->grabWindow() != late);
+    }
+
+    void videoStartsOnceItsWindowHasDrawn()
+    {
+        // Starting the pipeline before the output is set up can leave it stuck on its first frame.
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.setSource(QUrl::fromLocalFile(QStringLiteral(KESTVANE_MEDIA_TEST_QML "/Video.qml")));
+        QObject* video = view.rootObject()->findChild<QObject*>(QStringLiteral("video"));
+        QVERIFY(video);
+        QTest::qWait(200);
+        QCOMPARE(video->property("currentResourceName").toString(), QString());
+        view.show();
+        QTRY_COMPARE(video->property("currentResourceName").toString(), QStringLiteral("spin_blue"));
+        QTRY_VERIFY(video->property("isPlaying").toBool());
+    }
 };
 
 QTEST_MAIN(TestMediaViews)
