@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -153,6 +154,8 @@ private slots:
     void joinThroughTheFormToTheConfirmation();
     void serverFailureThenRetry();
     void browseAsGuest();
+    void cardTextFieldPlaceholder_data();
+    void cardTextFieldPlaceholder();
     void followsTheModeWhileShown();
     void screenshots_data();
     void screenshots();
@@ -260,6 +263,51 @@ void TestWaitlistUi::browseAsGuest()
     QVERIFY(!h.state.isAuthenticated());
     QTRY_VERIFY(h.item(QStringLiteral("mainScreen"))->isVisible());
     QCOMPARE(server.requests().size(), 0);
+}
+
+void TestWaitlistUi::cardTextFieldPlaceholder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("secure");
+    QTest::addColumn<bool>("placeholderShown");
+    QTest::addColumn<QString>("displayed");
+
+    QTest::newRow("empty") << "" << false << true << "";
+    QTest::newRow("set by the caller") << "ada@example.com" << false << false << "ada@example.com";
+    QTest::newRow("only spaces") << "   " << false << false << "   ";
+    QTest::newRow("secure, empty") << "" << true << true << "";
+    QTest::newRow("secure, masked") << "hunter2" << true << false << QString(7, QChar(u'•'));
+}
+
+void TestWaitlistUi::cardTextFieldPlaceholder()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, secure);
+    QFETCH(bool, placeholderShown);
+    QFETCH(QString, displayed);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Kestvane.Waitlist\n"
+                      "CardTextField { width: 300; label: \"EMAIL\" }",
+                      QUrl(QStringLiteral("qrc:/waitlist-test/Field.qml")));
+    std::unique_ptr<QObject> field(component.createWithInitialProperties(
+        {{QStringLiteral("text"), text}, {QStringLiteral("isSecure"), secure}}));
+    QVERIFY2(field, qPrintable(component.errorString()));
+    auto* root = qobject_cast<QQuickItem*>(field.get());
+    QQuickItem* placeholder = findItem(root, QStringLiteral("placeholder"));
+    QQuickItem* input = findItem(root, QStringLiteral("input"));
+    QVERIFY(placeholder && input);
+
+    QCOMPARE(placeholder->parentItem()->opacity(), placeholderShown ? 1.0 : 0.0);
+    QCOMPARE(placeholder->property("text").toString(), QStringLiteral("EMAIL"));
+    QVERIFY(placeholder->width() > 0); // keeps its place while hidden
+    QCOMPARE(input->property("displayText").toString(), displayed);
+
+    // Emptying the text brings the label back.
+    field->setProperty("text", QString());
+    QCOMPARE(placeholder->parentItem()->opacity(), 1.0);
 }
 
 void TestWaitlistUi::followsTheModeWhileShown()
