@@ -102,6 +102,17 @@ Window {
         objectName: "launchCoordinator"
         anchors.fill: parent
 
+        // Dragging any empty part of the window moves it, on every screen (the header has
+        // its own drag area above the screens' content).
+        MouseArea {
+            objectName: "windowBackgroundDrag"
+            anchors.fill: parent
+            onPressed: mouse => chrome.startMove(mapToGlobal(mouse.x, mouse.y))
+            onPositionChanged: mouse => chrome.dragTo(mapToGlobal(mouse.x, mouse.y))
+            onReleased: chrome.endDrag()
+            onCanceled: chrome.endDrag()
+        }
+
         Item {
             id: gate
             anchors.fill: parent
