@@ -5,6 +5,9 @@
 #include "ResourceLocator.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -36,15 +39,29 @@ int main(int argc, char* argv[])
     QString productImage = QStringLiteral("product_tee");
     QString whiteVideo = QStringLiteral("VaroRotateWhite");
     QString blackVideo = QStringLiteral("VaroRotateBlack");
-    const bool labelMediaPresent =
-        !ResourceLocator::current().looseFile(whiteVideo, QStringLiteral("mp4")).isEmpty() &&
-        PlatformCompat::imageExists(productImage);
-    if (parser.isSet(fixtures) || !labelMediaPresent) {
-        ResourceLocator::setCurrent(ResourceLocator(QStringLiteral(KESTVANE_MEDIA_DEMO_FIXTURES)));
+    const QString fixtureFolder = QStringLiteral(KESTVANE_MEDIA_DEMO_FIXTURES);
+    const bool labelImages = PlatformCompat::imageExists(productImage);
+    const bool labelVideos = !ResourceLocator::current().looseFile(whiteVideo, QStringLiteral("mp4")).isEmpty() &&
+                             !ResourceLocator::current().looseFile(blackVideo, QStringLiteral("mp4")).isEmpty();
+    QTemporaryDir merged;
+    if (parser.isSet(fixtures) || !labelImages) {
+        ResourceLocator::setCurrent(ResourceLocator(fixtureFolder));
         productImage = QStringLiteral("demo_product");
+    } else if (!labelVideos && merged.isValid()) {
+        // Until the label's turntable videos exist, the test videos stand beside its images.
+        const QDir labelFolder(ResourceLocator::current().looseDirectory());
+        for (const QString& file : labelFolder.entryList(QDir::Files))
+            QFile::link(labelFolder.filePath(file), merged.filePath(file));
+        for (const QString& file : {QStringLiteral("spin_with_audio.mp4"), QStringLiteral("spin_blue.mp4")})
+            QFile::link(QDir(fixtureFolder).filePath(file), merged.filePath(file));
+        ResourceLocator::setCurrent(ResourceLocator(merged.path()));
+    }
+    if (parser.isSet(fixtures) || !labelImages || !labelVideos) {
         whiteVideo = QStringLiteral("spin_with_audio");
         blackVideo = QStringLiteral("spin_blue");
     }
+    std::printf("images from %s, videos %s and %s\n", qPrintable(ResourceLocator::current().looseDirectory()),
+                qPrintable(whiteVideo), qPrintable(blackVideo));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
