@@ -121,6 +121,18 @@ public:
         return it ? it->property("text").toString() : QString();
     }
 
+    // True when the named item lies inside the card.
+    bool insideCard(const QString& name) const
+    {
+        QQuickItem* card = item(QStringLiteral("card"));
+        QQuickItem* it = item(name);
+        if (!card || !it)
+            return false;
+        const QRectF cardRect(card->mapToScene(QPointF(0, 0)), card->size());
+        const QRectF itemRect(it->mapToScene(QPointF(0, 0)), it->size());
+        return cardRect.contains(itemRect);
+    }
+
     void screenshot(const QString& name)
     {
         QTest::qWait(400); // let fades and the focus line settle
@@ -348,18 +360,22 @@ void TestWaitlistUi::screenshots()
         QVERIFY(QTest::qWaitForWindowExposed(h.window));
         QVERIFY(h.waitShown(QStringLiteral("choiceSection")));
         h.screenshot(QStringLiteral("choice"));
+        QVERIFY(h.insideCard(QStringLiteral("guestButton")));
         QVERIFY(h.click(QStringLiteral("joinChoiceButton")));
         QVERIFY(h.waitShown(QStringLiteral("formSection")));
         h.screenshot(QStringLiteral("form"));
+        QVERIFY(h.insideCard(QStringLiteral("backButton")));
         QVERIFY(h.type(QStringLiteral("nameField"), QStringLiteral("Ada")));
         QVERIFY(h.type(QStringLiteral("emailField"), QStringLiteral("ada@example")));
         QVERIFY(h.click(QStringLiteral("submitButton")));
         QVERIFY(h.waitShown(QStringLiteral("errorBanner")));
         h.screenshot(QStringLiteral("form-error"));
+        QVERIFY(h.insideCard(QStringLiteral("backButton"))); // the card grew with the banner
         QVERIFY(h.type(QStringLiteral("emailField"), QStringLiteral(".com")));
         QVERIFY(h.click(QStringLiteral("submitButton")));
         QVERIFY(h.waitShown(QStringLiteral("confirmationSection")));
         h.screenshot(QStringLiteral("confirmation"));
+        QVERIFY(h.insideCard(QStringLiteral("continueButton")));
     }
     {
         Harness h(QStringLiteral("confirmation"), dark);

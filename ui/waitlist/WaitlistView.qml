@@ -134,9 +134,32 @@ Item {
                     Item {
                         id: sections
                         width: parent.width
-                        height: form.section === WaitlistForm.Confirmation ? confirmationSection.implicitHeight
-                              : form.section === WaitlistForm.Form ? formSection.implicitHeight
+
+                        // The card follows the section's height. A switch made under a motion
+                        // resizes under it; other changes (the banner) animate themselves.
+                        property int shownSection
+                        property var switchMotion: Motions.none
+                        Component.onCompleted: shownSection = form.section
+                        height: shownSection === WaitlistForm.Confirmation ? confirmationSection.implicitHeight
+                              : shownSection === WaitlistForm.Form ? formSection.implicitHeight
                               : choiceSection.implicitHeight
+                        Behavior on height {
+                            id: resize
+                            enabled: false
+                            NumberAnimation {
+                                duration: sections.switchMotion.durationMs
+                                easing: sections.switchMotion.easing
+                                onRunningChanged: if (!running) resize.enabled = false
+                            }
+                        }
+                        Connections {
+                            target: form
+                            function onSectionChanged() {
+                                sections.switchMotion = form.motions.section
+                                resize.enabled = sections.switchMotion.animated
+                                sections.shownSection = form.section
+                            }
+                        }
 
                         WaitlistSection {
                             id: choiceSection
