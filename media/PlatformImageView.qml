@@ -14,6 +14,11 @@ Item {
 
     readonly property bool showsImage: resolver.showsImage
 
+    // Looks the name up again, for a caller that knows the files have changed.
+    function refresh() {
+        resolver.refresh();
+    }
+
     implicitWidth: resolver.showsImage ? resolver.pictureSize.width : 24
     implicitHeight: resolver.showsImage ? resolver.pictureSize.height : 24
 

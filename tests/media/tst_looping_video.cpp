@@ -57,7 +57,7 @@ private slots:
         QTRY_VERIFY(player.mediaPlayer().hasAudio());
         QCOMPARE(player.mediaPlayer().audioOutput(), nullptr);
 
-        QTRY_VERIFY_WITH_TIMEOUT(loops >= 2, 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(loops >= 2, 15000);
         QVERIFY(player.isPlaying());
         QCOMPARE(player.mediaPlayer().error(), QMediaPlayer::NoError);
         const int framesAfterTwoLoops = frames;

@@ -84,7 +84,7 @@ private slots:
         // A tap anywhere, not only on the badge, pauses; then no frames are drawn at all.
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(60, 60));
         QVERIFY(turntable->property("isPaused").toBool());
-        QTest::qWait(100);
+        QTest::qWait(300); // the frame that draws the new badge
         const double pausedAt = turntable->property("rotationDegrees").toDouble();
         frames = 0;
         QTest::qWait(500);
