@@ -26,7 +26,9 @@ Rectangle {
     Column {
         id: brand
         objectName: "brandBlock"
+        // Centred in the space above the rights notice.
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -(notice.height + notice.anchors.bottomMargin + 8) / 2
         spacing: 20
         scale: splash.launch.logoScale
         opacity: splash.launch.logoOpacity
@@ -85,6 +87,7 @@ Rectangle {
     }
 
     Text {
+        id: notice
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 28

@@ -4,6 +4,7 @@
 #include "ProductsData.h"
 
 #include <QDir>
+#include <QTranslator>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -54,6 +55,17 @@ QList<QQuickItem*> visibleItems(QQuickWindow* window, const QString& name)
     return found;
 }
 
+// Translates every fixed text to a marked form, so a test can tell looked-up texts from
+// verbatim ones.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
+    }
+};
+
 } // namespace
 
 class TestAppUi : public QObject {
@@ -71,6 +83,8 @@ private slots:
     void escapeClosesTheTopSheetAndResetsItsField();
     void teeFlagOpensTheDetailSheetOverTheGate();
     void keyboardReachesTheHeaderAndDrivesTheDrawer();
+    void fixedTextsAreTranslationKeysAndDataIsNot();
+    void splashShowsTheSymbolWithoutLogoImages();
     void screenshots_data();
     void screenshots();
 
@@ -323,6 +337,44 @@ void TestAppUi::keyboardReachesTheHeaderAndDrivesTheDrawer()
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!app->state().isDrawerOpen());
     QCOMPARE(window->activeFocusItem(), drawerButton);
+}
+
+void TestAppUi::fixedTextsAreTranslationKeysAndDataIsNot()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto app = launch({}, true);
+    QVERIFY(app);
+    QQuickWindow* window = app->window();
+    const Product tee = ProductsData::sampleProducts().at(0);
+    app->state().addToWaitlist(tee, QStringLiteral("M"));
+    app->state().toggleDrawer();
+    settle(800);
+
+    QCOMPARE(findItem(window, QStringLiteral("lookbookPill"))->property("title").toString(), QStringLiteral("<LOOKBOOK>"));
+    QCOMPARE(findItem(window, QStringLiteral("alertCount"))->property("text").toString(), QStringLiteral("<%1 SAVED>").replace("%1", "1"));
+    QCOMPARE(findItem(window, QStringLiteral("confirmButton"))->property("accessibleName").toString(),
+             QStringLiteral("<JOIN TO GET NOTIFIED>"));
+    // Product data and the toast message are shown verbatim.
+    QCOMPARE(findItem(window, QStringLiteral("toastText"))->property("text").toString(),
+             QStringLiteral("SAVED ") + tee.name() + QStringLiteral(" (M) FOR DROP ALERT"));
+    QCOMPARE(findItem(window, QStringLiteral("removeAlertButton"))->property("accessibleName").toString(),
+             QStringLiteral("<Remove %1>").replace("%1", tee.name()));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestAppUi::splashShowsTheSymbolWithoutLogoImages()
+{
+    auto app = launch({}, false, false, false);
+    QVERIFY(app);
+    QQuickItem* logo = findItem(app->window(), QStringLiteral("splashLogo"));
+    QVERIFY(logo);
+    QCOMPARE(logo->size(), QSizeF(100, 100));
+    settle(1000); // the brand block has grown in
+    QCOMPARE(findItem(app->window(), QStringLiteral("brandBlock"))->scale(), 1.0);
+    const QString dir = qEnvironmentVariable("KESTVANE_SCREENSHOT_DIR", QDir::currentPath() + QStringLiteral("/screenshots"));
+    QDir().mkpath(dir);
+    QVERIFY(app->window()->grabWindow().save(dir + QStringLiteral("/splash-light.png")));
 }
 
 void TestAppUi::screenshots_data()

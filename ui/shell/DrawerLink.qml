@@ -15,8 +15,8 @@ PlainButton {
 
     implicitHeight: row.implicitHeight + 16
     accessibleName: title
-    Accessible.checkable: isSelected
-    Accessible.checked: isSelected
+    Accessible.selectable: true
+    Accessible.selected: isSelected
     onClicked: link.action()
 
     Tones {

@@ -16,8 +16,8 @@ PlainButton {
     height: content.implicitHeight + 12
     accessibleName: title
     focusRingRadius: height / 2
-    Accessible.checkable: true
-    Accessible.checked: selected
+    Accessible.selectable: true
+    Accessible.selected: selected
 
     Tones {
         id: colors
