@@ -55,6 +55,16 @@ Window {
         sequence: StandardKey.Close
         onActivated: window.close()
     }
+    Shortcut {
+        sequence: "Ctrl+M"
+        onActivated: window.showMinimized()
+    }
+
+    // Opens centred on its screen (a window manager may still place it its own way).
+    Component.onCompleted: {
+        x = Screen.virtualX + (Screen.width - width) / 2
+        y = Screen.virtualY + (Screen.height - height) / 2
+    }
 
     // The gate and the sheets: each is ONE spot; swap the stand-in for the real view here.
     Component {

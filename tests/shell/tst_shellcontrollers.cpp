@@ -49,6 +49,8 @@ private slots:
     void confirmButtonBranches();
     void removingTheLastAlertLeavesTheDrawerOpen();
     void escapeClosesTheTopSheetThenTheDrawer();
+    void focusedRowScrollsIntoView_data();
+    void focusedRowScrollsIntoView();
     void dismissAlwaysResetsTheField();
     void resizeKeepsTheLimitsAndTheOppositeEdges_data();
     void resizeKeepsTheLimitsAndTheOppositeEdges();
@@ -279,6 +281,26 @@ void TestShellControllers::escapeClosesTheTopSheetThenTheDrawer()
     QVERIFY(f.sheets.escape());
     QVERIFY(!f.state->isDrawerOpen());
     QVERIFY(!f.sheets.escape());
+}
+
+void TestShellControllers::focusedRowScrollsIntoView_data()
+{
+    QTest::addColumn<qreal>("rowTop");
+    QTest::addColumn<qreal>("offset");
+    QTest::addColumn<qreal>("expected");
+    // Rows 56 high in a 180-high view of a 400-high list.
+    QTest::newRow("already in view") << qreal(66) << qreal(0) << qreal(0);
+    QTest::newRow("below: scroll down just enough") << qreal(198) << qreal(0) << qreal(74);
+    QTest::newRow("above: scroll up to its top") << qreal(66) << qreal(150) << qreal(66);
+    QTest::newRow("last row stays within the list") << qreal(344) << qreal(0) << qreal(220);
+}
+
+void TestShellControllers::focusedRowScrollsIntoView()
+{
+    QFETCH(qreal, rowTop);
+    QFETCH(qreal, offset);
+    QFETCH(qreal, expected);
+    QCOMPARE(DrawerController::revealOffset(rowTop, 56, offset, 180, 400), expected);
 }
 
 void TestShellControllers::dismissAlwaysResetsTheField()

@@ -11,6 +11,7 @@ Rectangle {
     required property CartState cartState
     required property var item
     signal remove()
+    readonly property bool holdsFocus: removeButton.activeFocus
 
     implicitHeight: Math.max(picture.height, details.implicitHeight, removeButton.height) + 16
     radius: 8

@@ -1,5 +1,7 @@
 #include "DrawerController.h"
 
+#include <algorithm>
+
 DrawerController::DrawerController(QObject* parent)
     : QObject(parent)
 {
@@ -133,4 +135,14 @@ void DrawerController::removeAlert(const QString& id)
 {
     if (m_state)
         m_state->removeFromCart(id);
+}
+
+qreal DrawerController::revealOffset(qreal rowTop, qreal rowHeight, qreal offset, qreal viewHeight, qreal contentHeight)
+{
+    qreal next = offset;
+    if (rowTop + rowHeight > next + viewHeight)
+        next = rowTop + rowHeight - viewHeight;
+    if (rowTop < next)
+        next = rowTop;
+    return std::clamp(next, qreal(0), std::max(qreal(0), contentHeight - viewHeight));
 }

@@ -51,6 +51,11 @@ public:
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void removeAlert(const QString& id);
 
+    // The scroll offset that brings a row (top, height) of a list into a view of `viewHeight`
+    // now scrolled to `offset`, moving as little as possible; the list is `contentHeight` tall.
+    Q_INVOKABLE static qreal revealOffset(qreal rowTop, qreal rowHeight, qreal offset, qreal viewHeight,
+                                          qreal contentHeight);
+
 signals:
     void cartStateChanged();
     void changed();

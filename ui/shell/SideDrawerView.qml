@@ -264,6 +264,8 @@ Item {
                                     cartState: drawer.cartState
                                     item: modelData
                                     onRemove: controller.removeAlert(modelData.id)
+                                // A row reached with Tab scrolls into view.
+                                onHoldsFocusChanged: if (holdsFocus) alertList.contentY = controller.revealOffset(y, height, alertList.contentY, alertList.height, alertList.contentHeight)
                                 }
                             }
                         }
