@@ -152,6 +152,14 @@ private slots:
         view.show();
         QTRY_COMPARE(video->property("currentResourceName").toString(), QStringLiteral("spin_blue"));
         QTRY_VERIFY(video->property("isPlaying").toBool());
+
+        // A new name with no file keeps the video; a new name with a file switches to it.
+        view.rootObject()->setProperty("resourceName", QStringLiteral("nowhere"));
+        QCOMPARE(video->property("currentResourceName").toString(), QStringLiteral("spin_blue"));
+        QVERIFY(video->property("isPlaying").toBool());
+        view.rootObject()->setProperty("resourceName", QStringLiteral("spin_with_audio"));
+        QCOMPARE(video->property("currentResourceName").toString(), QStringLiteral("spin_with_audio"));
+        QTRY_VERIFY(video->property("isPlaying").toBool());
     }
 };
 
