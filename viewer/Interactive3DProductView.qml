@@ -17,6 +17,11 @@ Item {
     property bool isInteractive: true
     // The detail sheet's viewer takes the keys while it is on screen.
     property bool hasKeyboardPriority: false
+    // Rounded corners for a viewer that fills a rounded card: the corners outside the
+    // radius are painted in the colour around the card (a thumbnail draws straight into
+    // the window, so it cannot be clipped to a rounded shape).
+    property real cornerRadius: 0
+    property color cornerMaskColor: "transparent"
 
     readonly property ProductViewerController controller: controller
 
@@ -27,6 +32,7 @@ Item {
         autoRotate: root.autoRotate
         isInteractive: root.isInteractive
         hasKeyboardPriority: root.hasKeyboardPriority
+        showControls: root.showControls
     }
 
     SceneKitContainer {
@@ -35,6 +41,21 @@ Item {
         product: root.product
         textureName: controller.currentTextureName
         controller: controller
+        renderMode: controller.renderMode
+    }
+
+    Item {
+        anchors.fill: parent
+        clip: true
+        visible: root.cornerRadius > 0 && root.cornerMaskColor.a > 0
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -root.cornerRadius
+            radius: 2 * root.cornerRadius
+            color: "transparent"
+            border.width: root.cornerRadius
+            border.color: root.cornerMaskColor
+        }
     }
 
     // The viewer the user points at or clicks takes the keys; never blocks the card's taps.

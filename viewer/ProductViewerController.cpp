@@ -1,5 +1,6 @@
 #include "ProductViewerController.h"
 
+#include "SceneKitContainer.h"
 #include "Scheduler.h"
 #include "ViewerKeyRouter.h"
 
@@ -128,6 +129,22 @@ void ProductViewerController::setInteractive(bool on)
         return;
     m_isInteractive = on;
     emit isInteractiveChanged();
+    emit renderModeChanged();
+}
+
+void ProductViewerController::setShowControls(bool on)
+{
+    if (on == m_showControls)
+        return;
+    m_showControls = on;
+    emit showControlsChanged();
+    emit renderModeChanged();
+}
+
+int ProductViewerController::renderMode() const
+{
+    const bool isThumbnail = !m_isInteractive && !m_showControls;
+    return isThumbnail ? SceneKitContainer::InlineMode : SceneKitContainer::OffscreenMode;
 }
 
 void ProductViewerController::setKeyboardPriority(bool on)

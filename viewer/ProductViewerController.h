@@ -36,6 +36,9 @@ class ProductViewerController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool isInteractive READ isInteractive WRITE setInteractive NOTIFY isInteractiveChanged)
     Q_PROPERTY(bool hasKeyboardPriority READ hasKeyboardPriority WRITE setKeyboardPriority NOTIFY
                    hasKeyboardPriorityChanged)
+    Q_PROPERTY(bool showControls READ showControls WRITE setShowControls NOTIFY showControlsChanged)
+    // How the viewport draws (a SceneKitContainer render mode), see renderMode().
+    Q_PROPERTY(int renderMode READ renderMode NOTIFY renderModeChanged)
 
     // View state.
     Q_PROPERTY(QString currentTextureName READ currentTextureName NOTIFY viewStateChanged)
@@ -97,6 +100,13 @@ public:
     void setInteractive(bool on);
     bool hasKeyboardPriority() const { return m_hasKeyboardPriority; }
     void setKeyboardPriority(bool on);
+    bool showControls() const { return m_showControls; }
+    void setShowControls(bool on);
+    // A thumbnail (no controls, no dragging) is drawn straight into the window: with
+    // software OpenGL a view of its own, multisampled, costs several times as much, and a
+    // catalog shows many thumbnails at once. Viewers the user works with get their own
+    // multisampled view.
+    int renderMode() const;
 
     QString currentTextureName() const { return m_currentTextureName; }
     int selectedColorwayIndex() const { return m_selectedColorwayIndex; }
@@ -148,6 +158,8 @@ signals:
     void autoRotateChanged();
     void isInteractiveChanged();
     void hasKeyboardPriorityChanged();
+    void showControlsChanged();
+    void renderModeChanged();
     void viewStateChanged();
     void displayChanged();
     void isKeyTargetChanged();
@@ -174,6 +186,7 @@ private:
     bool m_autoRotate = true;
     bool m_isInteractive = true;
     bool m_hasKeyboardPriority = false;
+    bool m_showControls = true;
 
     QString m_currentTextureName;
     int m_selectedColorwayIndex = 0;

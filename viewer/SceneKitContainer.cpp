@@ -18,10 +18,16 @@ SceneKitContainer::SceneFactory& sceneFactoryOverride()
     return factory;
 }
 
-int& defaultMode()
+int& renderModeOverride()
 {
-    static int mode = SceneKitContainer::OffscreenMode;
+    static int mode = -1;
     return mode;
+}
+
+bool& multisampling()
+{
+    static bool on = true;
+    return on;
 }
 
 std::unique_ptr<scene::Scene> buildScene(const Product& product, const QString& textureName)
@@ -56,7 +62,7 @@ View3D {
 
 SceneKitContainer::SceneKitContainer(QQuickItem* parent)
     : QQuickItem(parent)
-    , m_renderMode(defaultMode())
+    , m_renderMode(OffscreenMode)
 {
 }
 
@@ -72,14 +78,19 @@ void SceneKitContainer::setSceneFactory(SceneFactory factory)
     sceneFactoryOverride() = std::move(factory);
 }
 
-int SceneKitContainer::defaultRenderMode()
+void SceneKitContainer::overrideRenderMode(int mode)
 {
-    return defaultMode();
+    renderModeOverride() = mode;
 }
 
-void SceneKitContainer::setDefaultRenderMode(int mode)
+void SceneKitContainer::setMultisampling(bool on)
 {
-    defaultMode() = mode;
+    multisampling() = on;
+}
+
+int SceneKitContainer::effectiveRenderMode() const
+{
+    return renderModeOverride() >= 0 ? renderModeOverride() : m_renderMode;
 }
 
 void SceneKitContainer::setProduct(const Product& product)
@@ -118,7 +129,7 @@ void SceneKitContainer::setRenderMode(int mode)
         return;
     m_renderMode = mode;
     if (m_view)
-        m_view->setProperty("renderMode", mode);
+        m_view->setProperty("renderMode", effectiveRenderMode());
     emit renderModeChanged();
 }
 
@@ -144,7 +155,10 @@ void SceneKitContainer::makeView()
     ProductViewerController* controller = m_controller;
 
     QQmlComponent component(engine);
-    component.setData(kViewQml, QUrl());
+    QByteArray qml(kViewQml);
+    if (!multisampling())
+        qml.replace("antialiasingMode: SceneEnvironment.MSAA", "antialiasingMode: SceneEnvironment.NoAA");
+    component.setData(qml, QUrl());
     auto* view = qobject_cast<QQuickItem*>(component.beginCreate(engine->rootContext()));
     if (!view) {
         qWarning("SceneKitContainer: %s", qPrintable(component.errorString()));
@@ -152,7 +166,7 @@ void SceneKitContainer::makeView()
     }
     view->setParent(this);
     view->setParentItem(this);
-    view->setProperty("renderMode", m_renderMode);
+    view->setProperty("renderMode", effectiveRenderMode());
     view->setSize(size());
     component.completeCreate();
 

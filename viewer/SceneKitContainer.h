@@ -41,9 +41,10 @@ public:
     // Replaces the garment engine for every container made afterwards (tests, tools);
     // an empty function restores the engine.
     static void setSceneFactory(SceneFactory factory);
-    // The render mode new containers start with.
-    static int defaultRenderMode();
-    static void setDefaultRenderMode(int mode);
+    // For measurements: every container made afterwards uses this render mode (−1: each
+    // its own) and, in the offscreen mode, multisamples or not.
+    static void overrideRenderMode(int mode);
+    static void setMultisampling(bool on);
 
     Product product() const { return m_product; }
     void setProduct(const Product& product);
@@ -76,6 +77,7 @@ protected:
 
 private:
     void makeView();
+    int effectiveRenderMode() const;
 
     Product m_product;
     QString m_textureName;

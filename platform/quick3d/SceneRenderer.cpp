@@ -263,7 +263,17 @@ QObject* SceneRenderer::materialFor(const std::shared_ptr<scene::Material>& mate
         object->setProperty(colourProperty, QColor(Qt::white));
         object->setProperty(mapProperty, QVariant::fromValue(textureFor(material->diffuseImage, key)));
     } else {
-        object->setProperty(colourProperty, material->diffuseColor);
+        // A translucent colour (the contact shadow) must blend: Qt Quick 3D takes a
+        // colour's alpha as coverage only through the material's opacity.
+        QColor colour = material->diffuseColor;
+        const double alpha = colour.alphaF();
+        colour.setAlphaF(1);
+        object->setProperty(colourProperty, colour);
+        if (alpha < 1) {
+            object->setProperty("opacity", alpha);
+            if (physical)
+                object->setProperty("alphaMode", 2 /* Blend */);
+        }
     }
     if (!material->normalMap.isNull()) {
         const QString key = material->normalMapPath.isEmpty() ? QString::number(material->normalMap.cacheKey())

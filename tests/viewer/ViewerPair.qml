@@ -4,7 +4,7 @@ import Kestvane.Viewer
 
 // Two full viewers side by side, as a test fixture.
 Row {
-    width: 700
+    width: 900
     height: 360
     spacing: 10
     Interactive3DProductView {
@@ -20,5 +20,18 @@ Row {
         height: 340
         product: ProductsData.sampleProducts[1]
         autoRotate: false
+    }
+    // A catalog thumbnail: drawn straight into the window.
+    Interactive3DProductView {
+        objectName: "thumb"
+        width: 175
+        height: 180
+        product: ProductsData.sampleProducts[0]
+        allowZoom: false
+        showControls: false
+        autoRotate: false
+        isInteractive: false
+        cornerRadius: 14
+        cornerMaskColor: "white"
     }
 }

@@ -1,6 +1,7 @@
 #include "OffscreenRender.h"
 #include "ProductViewerController.h"
 #include "ProductsData.h"
+#include "SceneKitContainer.h"
 #include "SceneRenderer.h"
 
 #include <QDir>
@@ -113,6 +114,18 @@ private slots:
         QVERIFY(qGray(centre) > 60);
     }
 
+    // The contact shadow is translucent black: it darkens what lies behind, never hides it.
+    void shadowIsTranslucent()
+    {
+        int translucent = 0;
+        for (int y = front.height() * 3 / 4; y < front.height(); ++y) {
+            const QRgb p = front.pixel(front.width() / 2, y);
+            if (qAlpha(p) > 60 && qAlpha(p) < 120 && qGray(p) < 10)
+                ++translucent;
+        }
+        QVERIFY2(translucent > 3, qPrintable(QString::number(translucent)));
+    }
+
     void viewsFromTheBackAndSideDiffer()
     {
         QVERIFY2(meanDifference(front, back) > 3, qPrintable(QString::number(meanDifference(front, back))));
@@ -179,7 +192,7 @@ private slots:
         window.engine()->addImportPath(QStringLiteral("qrc:/"));
         window.setSource(QUrl::fromLocalFile(QFINDTESTDATA("ViewerPair.qml")));
         QVERIFY2(window.status() == QQuickView::Ready, qPrintable(window.errors().isEmpty() ? QString() : window.errors().first().toString()));
-        window.resize(700, 360);
+        window.resize(900, 360);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.requestActivate();
@@ -216,6 +229,20 @@ private slots:
         const QImage shot = window.grabWindow();
         shot.save(renderPath("viewer_pair.png"));
         QVERIFY(qGray(shot.pixel(left->mapToScene(QPointF(170, 170)).toPoint())) < 250); // garment drawn on white
+
+        // The thumbnail draws into the window: its shadow darkens the white, not blacks it out,
+        // and its corners are rounded off in the surrounding colour.
+        QQuickItem* thumb = window.rootObject()->findChild<QQuickItem*>("thumb");
+        QCOMPARE(thumb->property("controller").value<ProductViewerController*>()->renderMode(),
+                 int(SceneKitContainer::InlineMode));
+        int grey = 0, black = 0;
+        for (int y = 150; y < 180; ++y) {
+            const int g = qGray(shot.pixel(thumb->mapToScene(QPointF(87, y)).toPoint()));
+            grey += g > 100 && g < 220;
+            black += g < 40;
+        }
+        QVERIFY2(grey > 3 && black == 0, qPrintable(QString("%1 grey, %2 black").arg(grey).arg(black)));
+        QCOMPARE(shot.pixel(thumb->mapToScene(QPointF(0, 0)).toPoint()), qRgb(255, 255, 255));
     }
 };
 

@@ -1,0 +1,249 @@
+// Measures the 3D viewer under the current display (Xvfb with software OpenGL on CI
+// machines): frames per second and CPU time per frame for one interactive viewer and
+// for nineteen auto-spinning catalog thumbnails, and the time from creating a viewer
+// to its first drawn frame.
+//
+//   kestvane-bench-viewer [--mode auto|offscreen|inline|underlay] [--no-msaa]
+//                         [--window-samples N] [--thumb-scale F] [--seconds S]
+//                         [--scenario all|interactive|thumbnails|first-frame|empty]
+//                         [--continuous]
+//
+// --mode auto lets each viewer choose (thumbnails inline, interactive viewers offscreen
+// with 4x multisampling); the other modes force one render mode on every viewer.
+//
+// --continuous redraws as fast as the machine can (capacity); without it the window
+// redraws when the spin moves the garments, as the app does (at most the 60 Hz spin).
+
+#include "ProductViewerController.h"
+#include "SceneKitContainer.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Kestvane_ViewerPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_ModelPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_PlatformPlugin)
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
+// The screens the benchmark shows: a detail-sized viewer, or the catalog's nineteen
+// thumbnails in rounded, clipped cards on the paper colour.
+const char* kScreens = R"(
+import QtQuick
+import Kestvane.Model
+import Kestvane.Viewer
+Rectangle {
+    id: screen
+    property string scenario
+    property real thumbScale: 1
+    color: "white"
+    Interactive3DProductView {
+        visible: screen.scenario === "interactive"
+        x: 10; y: 10; width: 420; height: 520
+        product: ProductsData.sampleProducts[0]
+        Component.onCompleted: if (screen.scenario !== "interactive") destroy()
+    }
+    Grid {
+        visible: screen.scenario === "thumbnails"
+        x: 10; y: 10
+        columns: 5
+        spacing: 12
+        Repeater {
+            model: screen.scenario === "thumbnails" ? ProductsData.sampleProducts : []
+            Rectangle {
+                required property var modelData
+                width: 175 * screen.thumbScale; height: 180 * screen.thumbScale
+                radius: 14
+                color: "#f5f5f5"
+                clip: true
+                Interactive3DProductView {
+                    anchors.fill: parent
+                    cornerRadius: 14
+                    cornerMaskColor: screen.color
+                    product: modelData
+                    allowZoom: false
+                    showControls: false
+                    autoRotate: true
+                    isInteractive: false
+                }
+            }
+        }
+    }
+}
+)";
+
+struct FrameCounter {
+    std::atomic<int> frames{0};
+};
+
+struct Measurement {
+    double fps = 0;
+    double cpuMsPerFrame = 0;
+    double cores = 0;
+};
+
+Measurement measure(QQuickWindow& window, FrameCounter& counter, double seconds)
+{
+    QElapsedTimer wall;
+    // Warm up: shaders, textures, the first frames.
+    QEventLoop loop;
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int frames0 = counter.frames;
+    const double cpu0 = cpuSeconds();
+    wall.start();
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    const int frames = counter.frames - frames0;
+    const double cpu = cpuSeconds() - cpu0;
+    Measurement m;
+    m.fps = frames / elapsed;
+    m.cpuMsPerFrame = frames > 0 ? cpu * 1000 / frames : 0;
+    m.cores = cpu / elapsed;
+    Q_UNUSED(window);
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Window-level options must be set before the application exists.
+    int windowSamples = 0;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--window-samples")
+            windowSamples = QByteArray(argv[i + 1]).toInt();
+    }
+    if (windowSamples > 0) {
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        format.setSamples(windowSamples);
+        QSurfaceFormat::setDefaultFormat(format);
+    }
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"mode", "View3D render mode: auto, offscreen, inline or underlay.", "mode", "auto"});
+    parser.addOption({"no-msaa", "No multisampling in offscreen views."});
+    parser.addOption({"thumb-scale", "Thumbnail size factor (to separate per-view from per-pixel cost).", "f", "1"});
+    parser.addOption({"window-samples", "Multisampling of the whole window.", "n", "0"});
+    parser.addOption({"seconds", "Measuring time per scenario.", "s", "5"});
+    parser.addOption({"scenario", "all, interactive, thumbnails or first-frame.", "name", "all"});
+    parser.addOption({"continuous", "Redraw continuously to measure capacity."});
+    parser.addOption({"screenshots", "Saves each screen as <dir>/<scenario>.png.", "dir"});
+    parser.process(app);
+
+    const QString mode = parser.value("mode");
+    const int renderMode = mode == "inline"      ? SceneKitContainer::InlineMode
+                           : mode == "underlay"  ? SceneKitContainer::UnderlayMode
+                           : mode == "offscreen" ? SceneKitContainer::OffscreenMode
+                                                 : -1;
+    SceneKitContainer::overrideRenderMode(renderMode);
+    SceneKitContainer::setMultisampling(!parser.isSet("no-msaa"));
+    const double thumbScale = parser.value("thumb-scale").toDouble();
+    const double seconds = parser.value("seconds").toDouble();
+    const QString scenario = parser.value("scenario");
+    const bool continuous = parser.isSet("continuous");
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQuickWindow window;
+    window.resize(960, 800);
+    window.setColor(Qt::white);
+    FrameCounter counter;
+    std::atomic<qint64> lastSwapNs{0};
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            ++counter.frames;
+            lastSwapNs = clock.nsecsElapsed();
+            if (continuous)
+                QMetaObject::invokeMethod(&window, "update", Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    window.show();
+
+    std::printf("render mode %s%s, window samples %d, %s redraw\n", qPrintable(mode),
+                parser.isSet("no-msaa") ? " without view multisampling" : "", windowSamples,
+                continuous ? "continuous" : "spin-driven");
+
+    QQmlComponent component(&engine);
+    component.setData(kScreens, QUrl());
+    if (component.isError()) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+
+    auto runScreen = [&](const char* name, const char* label) {
+        QElapsedTimer created;
+        created.start();
+        const qint64 createdAtNs = clock.nsecsElapsed();
+        auto* root = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
+        root->setProperty("scenario", QString::fromLatin1(name));
+        root->setProperty("thumbScale", thumbScale);
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+        component.completeCreate();
+        // The first frame that holds the new viewers.
+        while (lastSwapNs.load() <= createdAtNs + 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double firstFrameMs = (lastSwapNs.load() - createdAtNs) / 1e6;
+        const Measurement m = measure(window, counter, seconds);
+        std::printf("%-34s %6.1f fps  %6.2f ms CPU/frame  %4.1f cores  first frame %6.0f ms\n", label, m.fps,
+                    m.cpuMsPerFrame, m.cores, firstFrameMs);
+        std::fflush(stdout);
+        if (parser.isSet("screenshots"))
+            window.grabWindow().save(parser.value("screenshots") + "/" + QString::fromLatin1(name) + ".png");
+        delete root;
+    };
+
+    if (scenario == "all" || scenario == "first-frame") {
+        // Creating a viewer to its first drawn frame: the first in the process (shaders
+        // compiled) and a second one afterwards.
+        for (const char* label : {"first frame, first viewer", "first frame, next viewer"}) {
+            auto* root = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
+            root->setProperty("scenario", QStringLiteral("interactive"));
+            root->setParentItem(window.contentItem());
+            root->setSize(window.size());
+            const qint64 createdAtNs = clock.nsecsElapsed();
+            component.completeCreate();
+            while (lastSwapNs.load() <= createdAtNs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            std::printf("%-34s %6.0f ms\n", label, (lastSwapNs.load() - createdAtNs) / 1e6);
+            std::fflush(stdout);
+            delete root;
+            QEventLoop loop;
+            QTimer::singleShot(300, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    if (scenario == "empty")
+        runScreen("empty", "empty window");
+    if (scenario == "all" || scenario == "interactive")
+        runScreen("interactive", "one interactive viewer 420x520");
+    if (scenario == "all" || scenario == "thumbnails")
+        runScreen("thumbnails", "19 spinning thumbnails 175x180");
+    return 0;
+}
