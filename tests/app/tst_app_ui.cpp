@@ -381,16 +381,19 @@ void TestAppUi::screenshots_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("drawerOpen");
-    QTest::newRow("main-dark") << true << false;
-    QTest::newRow("main-light") << false << false;
-    QTest::newRow("drawer-dark") << true << true;
-    QTest::newRow("drawer-light") << false << true;
+    QTest::addColumn<bool>("sheetOpen");
+    QTest::newRow("main-dark") << true << false << false;
+    QTest::newRow("main-light") << false << false << false;
+    QTest::newRow("drawer-dark") << true << true << false;
+    QTest::newRow("drawer-light") << false << true << false;
+    QTest::newRow("sheet-light") << false << false << true;
 }
 
 void TestAppUi::screenshots()
 {
     QFETCH(bool, dark);
     QFETCH(bool, drawerOpen);
+    QFETCH(bool, sheetOpen);
     auto app = launch({}, true, dark);
     QVERIFY(app);
     CartState& state = app->state();
@@ -399,6 +402,8 @@ void TestAppUi::screenshots()
     state.addToWaitlist(ProductsData::sampleProducts().at(2), QStringLiteral("L"));
     if (drawerOpen)
         state.toggleDrawer();
+    if (sheetOpen)
+        state.setAuthPresented(true);
     settle(1500);
     const QImage image = app->window()->grabWindow();
     QCOMPARE(image.size() / image.devicePixelRatio(), QSize(460, 880));
@@ -411,7 +416,11 @@ void TestAppUi::screenshots()
     // screen area, ink somewhere in the header's wordmark row.
     const QColor paper = dark ? Qt::black : Qt::white;
     const QPoint corner = QPoint(450, 870) * image.devicePixelRatio();
-    if (!drawerOpen) {
+    if (sheetOpen) {
+        // The sheet hangs from the top edge in paper; the window shows dimmed below it.
+        QCOMPARE(image.pixelColor(QPoint(230, 300) * image.devicePixelRatio()).rgb(), paper.rgb());
+        QCOMPARE(image.pixelColor(QPoint(230, 872) * image.devicePixelRatio()).rgb(), qRgb(153, 153, 153));
+    } else if (!drawerOpen) {
         QCOMPARE(image.pixelColor(corner).rgb(), paper.rgb());
     } else {
         // The backdrop dims the window by black at 0.4; the panel is opaque.
