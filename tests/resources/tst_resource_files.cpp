@@ -7,6 +7,8 @@
 #include "ResourceLocator.h"
 #include "TextureSpec.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
@@ -68,6 +70,66 @@ Stats greyStats(const QImage& image, const UvRect& r, bool vZeroAtTop)
     return {mean, std::sqrt(std::max(0.0, sum2 / n - mean * mean))};
 }
 
+// What the turntable videos must be, read from the MP4 boxes themselves.
+struct Mp4Facts {
+    QStringList sampleEntries; // codec of each track ("avc1" is H.264)
+    double durationSeconds = 0;
+    double videoFrameRate = 0;
+    quint32 videoFrames = 0;
+};
+
+quint32 be32(const QByteArray& data, qsizetype at)
+{
+    if (at + 4 > data.size())
+        return 0;
+    const auto* p = reinterpret_cast<const uchar*>(data.constData() + at);
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+void walkBoxes(const QByteArray& data, qsizetype begin, qsizetype end, Mp4Facts& facts, quint32& mediaTimescale,
+               bool& inVideoTrack)
+{
+    static const QSet<QByteArray> containers{"moov", "trak", "mdia", "minf", "stbl"};
+    qsizetype at = begin;
+    while (at + 8 <= end) {
+        const qsizetype size = be32(data, at);
+        const QByteArray type = data.mid(at + 4, 4);
+        if (size < 8 || at + size > end)
+            return;
+        const qsizetype body = at + 8;
+        if (type == "trak")
+            inVideoTrack = false;
+        if (containers.contains(type)) {
+            walkBoxes(data, body, at + size, facts, mediaTimescale, inVideoTrack);
+        } else if (type == "mvhd" && data[body] == 0) {
+            facts.durationSeconds = double(be32(data, body + 16)) / be32(data, body + 12);
+        } else if (type == "mdhd" && data[body] == 0) {
+            mediaTimescale = be32(data, body + 12);
+        } else if (type == "hdlr") {
+            inVideoTrack = data.mid(body + 8, 4) == "vide";
+        } else if (type == "stsd") {
+            facts.sampleEntries << QString::fromLatin1(data.mid(body + 12, 4));
+        } else if (type == "stts" && inVideoTrack && be32(data, body + 4) >= 1) {
+            facts.videoFrames = be32(data, body + 8);
+            facts.videoFrameRate = double(mediaTimescale) / be32(data, body + 12);
+        }
+        at += size;
+    }
+}
+
+Mp4Facts mp4Facts(const QString& path)
+{
+    QFile file(path);
+    Mp4Facts facts;
+    if (!file.open(QIODevice::ReadOnly))
+        return facts;
+    const QByteArray data = file.readAll();
+    quint32 timescale = 0;
+    bool inVideoTrack = false;
+    walkBoxes(data, 0, data.size(), facts, timescale, inVideoTrack);
+    return facts;
+}
+
 bool isShell(const TextureSpec& spec)
 {
     return spec.layout == GarmentLayout::Top || spec.layout == GarmentLayout::Hoodie ||
@@ -90,6 +152,11 @@ private slots:
     void normalMapTilesAndFacesOutwards();
     void brandMarksAreCompiledIn_data();
     void brandMarksAreCompiledIn();
+    void productImagesAreTransparentRenders_data();
+    void productImagesAreTransparentRenders();
+    void turntableVideosAreH264Loops_data();
+    void turntableVideosAreH264Loops();
+    void resourceFolderStaysSmall();
     void committedFilesMatchTheGenerator_data();
     void committedFilesMatchTheGenerator();
 };
@@ -217,6 +284,68 @@ void ResourceFilesTest::brandMarksAreCompiledIn()
     QVERIFY(dark > 0);
     QVERIFY(light > 0);
     QCOMPARE(coloured, 0);
+}
+
+void ResourceFilesTest::productImagesAreTransparentRenders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    for (const Product& product : ProductsData::sampleProducts()) {
+        QTest::newRow(qPrintable(product.imageName())) << product.imageName() << 256;
+        if (product.heroImageName)
+            QTest::newRow(qPrintable(*product.heroImageName)) << *product.heroImageName << 1200;
+    }
+}
+
+void ResourceFilesTest::productImagesAreTransparentRenders()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    const QImage image = looseImage(name).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QCOMPARE(image.size(), QSize(size, size));
+    // Transparent round the garment, and a garment that fills a good part of the frame.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        QCOMPARE(qAlpha(image.pixel(corner)), 0);
+    qsizetype opaque = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            opaque += qAlpha(image.pixel(x, y)) == 255;
+    }
+    QVERIFY2(opaque > qsizetype(size) * size / 40, qPrintable(QString::number(opaque))); // the belt is the slightest
+}
+
+void ResourceFilesTest::turntableVideosAreH264Loops_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    const Product& tee = ProductsData::sampleProducts().first();
+    for (const ProductColorVariant& variant : tee.colorVariants.value_or(QList<ProductColorVariant>{}))
+        QTest::newRow(qPrintable(variant.videoName())) << variant.videoName() << variant.videoExtension();
+}
+
+void ResourceFilesTest::turntableVideosAreH264Loops()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    const QString path = sourceTree().looseFile(name, extension);
+    QVERIFY2(!path.isEmpty(), qPrintable(name + "." + extension + " is missing"));
+    const Mp4Facts facts = mp4Facts(path);
+    QCOMPARE(facts.sampleEntries, QStringList{"avc1"}); // one H.264 track, no sound
+    QVERIFY2(facts.durationSeconds >= 2 && facts.durationSeconds <= 8, qPrintable(QString::number(facts.durationSeconds)));
+    QCOMPARE(facts.videoFrameRate, 30.0);
+    QCOMPARE(facts.videoFrames, quint32(qRound(facts.durationSeconds * 30)));
+}
+
+void ResourceFilesTest::resourceFolderStaysSmall()
+{
+    qint64 total = 0;
+    QDirIterator it(QStringLiteral(KESTVANE_SOURCE_RESOURCES_DIR), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    QVERIFY2(total < 12 * 1024 * 1024, qPrintable(QString("%1 bytes").arg(total)));
 }
 
 void ResourceFilesTest::committedFilesMatchTheGenerator_data()

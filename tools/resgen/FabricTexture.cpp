@@ -4,6 +4,7 @@
 #include "Prints.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ FabricLook lookOf(Fabric fabric)
 {
     switch (fabric) {
     case Fabric::Jersey:
-        return {6, 5, 1, 1.0, 0.25};
+        return {6, 5, 1, 0.7, 0.25};
     case Fabric::LoopbackTerry:
         return {4, 4, 1, 0.9, 0.55};
     case Fabric::Fleece:
@@ -219,7 +220,7 @@ double weave(Fabric fabric, double x, double y, int nx, int ny)
     return 0;
 }
 
-double fabricBase(bool white) { return white ? 0.915 : 0.085; }
+double fabricBase(bool white) { return white ? 0.915 : 0.095; }
 double weaveAmplitude(bool white) { return white ? 0.04 : 0.028; }
 
 struct PrintCanvas {
@@ -248,15 +249,33 @@ struct PrintCanvas {
 };
 
 // Where each print sits: the height of its centre on the chest.
-double chestCentre(GarmentLayout layout) { return layout == GarmentLayout::Hoodie ? 0.3 : 0.33; }
+// Where each print sits on the chest (the height of its centre) and how large.
+// A hoodie's hood samples the whole texture too, upside down: a print on the upper chest
+// (the top sixth of the texture) lands on the hood's lowest rows, which sit inside the
+// body's neckline, where nobody sees them.
+struct Placement {
+    double centreY;
+    double scale;
+};
 
-PrintCanvas rasterise(const Artwork& art, GarmentLayout layout)
+Placement placementFor(GarmentLayout layout)
 {
+    if (layout == GarmentLayout::Hoodie)
+        return {0.66, 0.7};
+    return {0.26, 1.0};
+}
+
+PrintCanvas rasterise(const Artwork& original, GarmentLayout layout)
+{
+    const Placement placement = placementFor(layout);
+    Artwork art = original;
+    art.ink = QTransform::fromScale(placement.scale, placement.scale).map(original.ink);
+    art.size = original.size * placement.scale;
     PrintCanvas canvas;
     canvas.pxPerUnit = 2400;
     canvas.size = art.size;
     canvas.left = -art.size.width() / 2;
-    canvas.top = chestCentre(layout) + art.size.height() / 2;
+    canvas.top = placement.centreY + art.size.height() / 2;
     canvas.coverage = QImage(int(std::ceil(art.size.width() * canvas.pxPerUnit)) + 2,
                              int(std::ceil(art.size.height() * canvas.pxPerUnit)) + 2, QImage::Format_Alpha8);
     canvas.coverage.fill(0);
@@ -396,8 +415,9 @@ QImage fabricTexture(const TextureSpec& spec, int size, TextureOrientation orien
 
 QImage fabricNormalMap(int size, TextureOrientation orientation)
 {
-    // Height field of a jersey knit: 96 wales and 80 courses of V-shaped loops.
-    const int nx = 96, ny = 80;
+    // Height field of a jersey knit: 256 wales and 160 courses of V-shaped loops, about
+    // 2 mm by 1 mm on a tee's body.
+    const int nx = 256, ny = 160;
     std::vector<double> height(std::size_t(size) * size);
     for (int py = 0; py < size; ++py) {
         for (int px = 0; px < size; ++px) {
@@ -406,14 +426,13 @@ QImage fabricNormalMap(int size, TextureOrientation orientation)
             const double d = std::abs(fx - 0.5);
             const double loop = 0.5 + 0.5 * std::cos(2 * pi * (2 * d + 0.35 * fy));
             const double wale = std::sin(pi * fx);
-            height[std::size_t(py) * size + px] = 0.6 * loop * wale + 0.4 * wale +
-                                                  0.08 * Noise::periodic(x, y, nx, ny, 31);
+            height[std::size_t(py) * size + px] = 0.6 * loop * wale + 0.4 * wale;
         }
     }
     auto h = [&](int x, int y) {
         return height[std::size_t(Noise::wrap(y, size)) * size + std::size_t(Noise::wrap(x, size))];
     };
-    const double strength = 2.2; // height units per texel slope
+    const double strength = 1.4; // height units per texel slope
     QImage image(size, size, QImage::Format_RGB32);
     for (int py = 0; py < size; ++py) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(py));

@@ -13,7 +13,7 @@ struct TextureOrientation {
 // The orientation and sizes of the committed files.
 inline constexpr TextureOrientation committedOrientation{true};
 inline constexpr int textureSize = 1024;
-inline constexpr int normalMapSize = 512;
+inline constexpr int normalMapSize = 1024;
 
 // The fabric texture for a key: a tileable weave of its fabric in its colour, laid out for
 // its garment's mesh UVs, with its chest print. Grey-scale (the collection is black and

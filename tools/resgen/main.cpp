@@ -10,6 +10,11 @@
 #include "TextureSpec.h"
 #ifdef KESTVANE_RESGEN_RENDERER
 #include "Renders.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+Q_IMPORT_QML_PLUGIN(Kestvane_ViewerPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_ModelPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_PlatformPlugin)
 #endif
 
 #include <QCommandLineParser>
@@ -107,8 +112,16 @@ int main(int argc, char* argv[])
     QCommandLineOption proofOption(QStringLiteral("proof"),
                                    QStringLiteral("Draw every design graphic flat, at print size, into this PNG."),
                                    QStringLiteral("file"));
+    QCommandLineOption turnaroundOption(QStringLiteral("turnaround"),
+                                        QStringLiteral("Render eight views round one product (by image name[:texture]) "
+                                                       "into the file given by --turnaround-file."),
+                                        QStringLiteral("product"));
+    QCommandLineOption turnaroundFileOption(QStringLiteral("turnaround-file"),
+                                            QStringLiteral("Where --turnaround writes its strip."), QStringLiteral("file"),
+                                            QStringLiteral("turnaround.png"));
     QCommandLineOption listOption(QStringLiteral("list-keys"), QStringLiteral("Print every texture key and exit."));
-    parser.addOptions({outOption, onlyOption, keysOption, contactOption, proofOption, listOption});
+    parser.addOptions({outOption, onlyOption, keysOption, contactOption, proofOption, turnaroundOption,
+                       turnaroundFileOption, listOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -160,13 +173,19 @@ int main(int argc, char* argv[])
         ok &= writeFile(namedColorsJson(), root.filePath(QStringLiteral("NamedColors.json")));
 
     const bool wantsRenders = groups.contains(QStringLiteral("images")) || groups.contains(QStringLiteral("videos")) ||
-                              parser.isSet(contactOption);
+                              parser.isSet(contactOption) || parser.isSet(turnaroundOption);
     if (wantsRenders) {
 #ifdef KESTVANE_RESGEN_RENDERER
         RenderJobs jobs;
         jobs.productImages = groups.contains(QStringLiteral("images"));
         jobs.videos = groups.contains(QStringLiteral("videos"));
         jobs.contactSheet = parser.value(contactOption);
+        if (parser.isSet(turnaroundOption)) {
+            const QStringList parts = parser.value(turnaroundOption).split(u':');
+            jobs.turnaroundImageName = parts.value(0);
+            jobs.turnaroundTexture = parts.value(1);
+            jobs.turnaroundPath = parser.value(turnaroundFileOption);
+        }
         ok &= runRenders(jobs, files, out());
 #else
         out() << "error: this build has no garment renderer; product images, videos and the contact sheet"
