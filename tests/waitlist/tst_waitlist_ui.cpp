@@ -266,9 +266,11 @@ void TestWaitlistUi::browseAsGuest()
     QVERIFY(h.window);
     QVERIFY(QTest::qWaitForWindowExposed(h.window));
     QVERIFY(h.waitShown(QStringLiteral("choiceSection")));
-    QVERIFY(h.click(QStringLiteral("termsButton"))); // does nothing
+    const int writes = h.store.writeCount();
+    QVERIFY(h.click(QStringLiteral("termsButton"))); // the legal links do nothing
     QVERIFY(h.click(QStringLiteral("privacyButton")));
     QVERIFY(h.waitShown(QStringLiteral("choiceSection")));
+    QCOMPARE(h.store.writeCount(), writes);
 
     QVERIFY(h.click(QStringLiteral("guestButton")));
     QVERIFY(h.state.hasCompletedOnboarding());
