@@ -3,9 +3,14 @@
 #include "NamedColors.h"
 
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Kestvane_ResourcesPlugin)
 
 class ResourceLookupTest : public QObject {
     Q_OBJECT
@@ -22,6 +27,7 @@ private slots:
     void logotypeFamily_data();
     void logotypeFamily();
     void logotypeFallsBackWhenNotInstalled();
+    void screensReachBothFromQml();
 };
 
 void ResourceLookupTest::shippedColours_data()
@@ -149,6 +155,27 @@ void ResourceLookupTest::logotypeFallsBackWhenNotInstalled()
         QVERIFY(!fonts.hasLogotype());
         QCOMPARE(fonts.logotypeFamily(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     }
+}
+
+void ResourceLookupTest::screensReachBothFromQml()
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Kestvane.Resources
+        Item {
+            property color canvasDark: NamedColors.color("CanvasBackground", true)
+            property color labelLight: NamedColors.color("PrimaryLabel", false)
+            property color missing: NamedColors.color("Nope", true)
+            property string logotype: BrandFonts.logotypeFamily
+        })", QUrl("qrc:/test.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("canvasDark").value<QColor>(), QColor("#000000"));
+    QCOMPARE(object->property("labelLight").value<QColor>(), QColor("#000000"));
+    QCOMPARE(object->property("missing").value<QColor>(), QColor(Qt::white));
+    QVERIFY(!object->property("logotype").toString().isEmpty());
 }
 
 QTEST_MAIN(ResourceLookupTest)

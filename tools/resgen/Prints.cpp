@@ -54,6 +54,22 @@ QPainterPath rect(double x, double y, double w, double h)
     return path;
 }
 
+// A finely divided circle: path boolean operations would flatten a curved ellipse into
+// a visible polygon.
+QPainterPath circle(QPointF centre, double radius)
+{
+    QPolygonF polygon;
+    const int segments = 160;
+    for (int i = 0; i <= segments; ++i) {
+        const double a = 2 * std::numbers::pi * i / segments;
+        polygon << centre + QPointF(radius * std::cos(a), radius * std::sin(a));
+    }
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
 QPainterPath outlineOf(const QPainterPath& shape, double width)
 {
     QPainterPathStroker stroker;
@@ -102,8 +118,7 @@ QPainterPath stencilled(const QString& text, const Style& style)
 
 QPainterPath registrationMark(double radius)
 {
-    QPainterPath ring;
-    ring.addEllipse(QPointF(0, 0), radius, radius);
+    const QPainterPath ring = circle(QPointF(0, 0), radius);
     QPainterPath mark = outlineOf(ring, radius * 0.22);
     mark.addRect(-radius * 1.5, -radius * 0.1, radius * 3, radius * 0.2);
     mark.addRect(-radius * 0.1, -radius * 1.5, radius * 0.2, radius * 3);
@@ -127,10 +142,8 @@ Artwork stencil()
 
 QPainterPath woodcutMedallion(double r)
 {
-    QPainterPath disc;
-    disc.addEllipse(QPointF(0, 0), r, r);
-    QPainterPath inner;
-    inner.addEllipse(QPointF(0, 0), r * 0.9, r * 0.9);
+    const QPainterPath disc = circle(QPointF(0, 0), r);
+    const QPainterPath inner = circle(QPointF(0, 0), r * 0.9);
 
     // Gouged sky: horizontal cuts that thicken towards the horizon.
     QPainterPath sky;
@@ -143,10 +156,8 @@ QPainterPath woodcutMedallion(double r)
     sky = sky.intersected(inner);
 
     // The sun, cut out of the sky with a ring of clear wood around it.
-    QPainterPath sunClear;
-    sunClear.addEllipse(QPointF(-r * 0.32, -r * 0.3), r * 0.27, r * 0.27);
-    QPainterPath sun;
-    sun.addEllipse(QPointF(-r * 0.32, -r * 0.3), r * 0.19, r * 0.19);
+    const QPainterPath sunClear = circle(QPointF(-r * 0.32, -r * 0.3), r * 0.27);
+    const QPainterPath sun = circle(QPointF(-r * 0.32, -r * 0.3), r * 0.19);
     sky = sky.subtracted(sunClear).united(sun);
 
     // A ridge of hills in solid ink, carved with slanted strokes.
@@ -273,10 +284,8 @@ QPainterPath vexilEmblem(double radius)
         blade.addPolygon(polygon);
         emblem = emblem.united(blade);
     }
-    QPainterPath hub;
-    hub.addEllipse(QPointF(0, 0), radius * 0.25, radius * 0.25);
-    QPainterPath hole;
-    hole.addEllipse(QPointF(0, 0), radius * 0.1, radius * 0.1);
+    const QPainterPath hub = circle(QPointF(0, 0), radius * 0.25);
+    const QPainterPath hole = circle(QPointF(0, 0), radius * 0.1);
     return emblem.united(hub).subtracted(hole);
 }
 
