@@ -40,8 +40,10 @@ void Coordinator::setupTimer(Scheduler& scheduler)
     stopTimer();
     m_scheduler = &scheduler;
     m_timerContext = std::make_unique<QObject>();
-    m_timerStartMs = scheduler.nowMs();
-    m_ticksDone = 0;
+    // Every viewport ticks on the same 60 Hz grid of the clock, so many spinning viewers
+    // change together and the window draws one frame per tick, not one per viewer.
+    m_timerStartMs = 0;
+    m_ticksDone = scheduler.nowMs() * kTicksPerSecond / 1000;
     scheduleTick();
 }
 

@@ -59,7 +59,7 @@ private:
     MaterialFactory m_makeMaterial;
     QString m_currentTexture;
 
-    // The auto-spin timer: ticks fall due on a fixed 60 Hz grid from the start, so the
+    // The auto-spin timer: ticks fall due on a fixed 60 Hz grid of the clock, so the
     // speed stays exact whatever the timer's jitter.
     Scheduler* m_scheduler = nullptr;
     std::unique_ptr<QObject> m_timerContext; // callbacks die with it

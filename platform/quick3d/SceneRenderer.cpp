@@ -172,8 +172,13 @@ void SceneRenderer::buildNode(const scene::Node& node, QQuick3DObject* parent)
         buildNode(*child, qobject_cast<QQuick3DObject*>(object));
 }
 
-void SceneRenderer::applyTransform(const scene::Node& node, QObject* object) const
+void SceneRenderer::applyTransform(const scene::Node& node, QObject* object)
 {
+    const Transform wanted{node.position, node.eulerAngles, node.scale};
+    auto applied = m_applied.find(object);
+    if (applied != m_applied.end() && *applied == wanted)
+        return;
+    m_applied.insert(object, wanted);
     object->setProperty("position", node.position.toVector3D());
     object->setProperty("rotation", scene::rotationFromEuler(node.eulerAngles));
     object->setProperty("scale", node.scale.toVector3D());

@@ -38,7 +38,7 @@ public:
 
     // Mirrors the scene's nodes; call once. The scene must outlive the renderer.
     void build(const scene::Scene& scene);
-    // Applies the scene nodes' positions, rotations and scales again.
+    // Applies the scene nodes' positions, rotations and scales that changed.
     void syncTransforms();
     // Applies each geometry's first material again (a material object is converted once).
     void syncMaterials();
@@ -53,7 +53,11 @@ public:
 private:
     QObject* create(const char* type, QQuick3DObject* parent);
     void buildNode(const scene::Node& node, QQuick3DObject* parent);
-    void applyTransform(const scene::Node& node, QObject* object) const;
+    struct Transform {
+        scene::Vec3 position, eulerAngles, scale;
+        friend bool operator==(const Transform&, const Transform&) = default;
+    };
+    void applyTransform(const scene::Node& node, QObject* object);
     QObject* materialFor(const std::shared_ptr<scene::Material>& material);
     QObject* textureFor(const QImage& image, const QString& key);
     QQuick3DGeometry* geometryFor(const std::shared_ptr<scene::Geometry>& geometry);
@@ -68,6 +72,7 @@ private:
     QPointer<QObject> m_camera;
 
     QHash<const scene::Node*, QObject*> m_nodes;
+    QHash<const QObject*, Transform> m_applied;
     QHash<const scene::Node*, QObject*> m_models; // the model drawing a node's geometry
     QHash<QObject*, QObject*> m_assignedMaterial;  // model -> material in use
     // Materials are kept while the scene uses them, so a swap back costs nothing new.

@@ -218,6 +218,23 @@ private slots:
         QVERIFY(std::abs(yaw - (2.1f + 0.105f)) < 1e-4);
     }
 
+    void viewportsStartedApartTickTogether()
+    {
+        ManualScheduler clock;
+        float otherYaw = 0;
+        auto first = makeCoordinator();
+        first->setupTimer(clock);
+        clock.advance(std::chrono::milliseconds(7)); // between two ticks
+        Coordinator second(ValueBinding<float>{[&] { return otherYaw; }, [&](float v) { otherYaw = v; }},
+                           ValueBinding<bool>{[] { return true; }, [](bool) {}}, [](const QString&) { return nullptr; });
+        second.setupTimer(clock);
+        clock.advance(std::chrono::milliseconds(10)); // t = 17 ms: the first tick of both
+        QCOMPARE(yaw, Coordinator::kSpinStep);
+        QCOMPARE(otherYaw, Coordinator::kSpinStep);
+        clock.advance(std::chrono::milliseconds(1000));
+        QVERIFY(std::abs(otherYaw - 0.21f - Coordinator::kSpinStep) < 1e-5);
+    }
+
     void stopsForGoodWhenTheViewGoesAway()
     {
         ManualScheduler clock;

@@ -171,18 +171,46 @@ int main(int argc, char** argv)
     window.resize(960, 800);
     window.setColor(Qt::white);
     FrameCounter counter;
-    std::atomic<qint64> lastSwapNs{0};
     QElapsedTimer clock;
     clock.start();
+    // The first frame that shows new viewers is the first one swapped after a
+    // synchronisation that began once they existed.
+    std::atomic<qint64> createdAtNs{-1};
+    std::atomic<bool> syncedSinceCreation{false};
+    std::atomic<qint64> firstFrameNs{-1};
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [&] {
+            if (createdAtNs >= 0 && clock.nsecsElapsed() > createdAtNs)
+                syncedSinceCreation = true;
+        },
+        Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [&] {
             ++counter.frames;
-            lastSwapNs = clock.nsecsElapsed();
+            if (syncedSinceCreation && firstFrameNs < 0)
+                firstFrameNs = clock.nsecsElapsed();
             if (continuous)
                 QMetaObject::invokeMethod(&window, "update", Qt::QueuedConnection);
         },
         Qt::DirectConnection);
+    // Creates a screen and waits for its first frame; returns the milliseconds it took.
+    auto createScreen = [&](QQmlComponent& component, const QString& scenario, QQuickItem** created) {
+        syncedSinceCreation = false;
+        firstFrameNs = -1;
+        createdAtNs = clock.nsecsElapsed();
+        auto* root = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
+        root->setProperty("scenario", scenario);
+        root->setProperty("thumbScale", thumbScale);
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+        component.completeCreate();
+        while (firstFrameNs < 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        *created = root;
+        return (firstFrameNs - createdAtNs) / 1e6;
+    };
     window.show();
 
     std::printf("render mode %s%s, window samples %d, %s redraw\n", qPrintable(mode),
@@ -197,19 +225,8 @@ int main(int argc, char** argv)
     }
 
     auto runScreen = [&](const char* name, const char* label) {
-        QElapsedTimer created;
-        created.start();
-        const qint64 createdAtNs = clock.nsecsElapsed();
-        auto* root = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
-        root->setProperty("scenario", QString::fromLatin1(name));
-        root->setProperty("thumbScale", thumbScale);
-        root->setParentItem(window.contentItem());
-        root->setSize(window.size());
-        component.completeCreate();
-        // The first frame that holds the new viewers.
-        while (lastSwapNs.load() <= createdAtNs + 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double firstFrameMs = (lastSwapNs.load() - createdAtNs) / 1e6;
+        QQuickItem* root = nullptr;
+        const double firstFrameMs = createScreen(component, QString::fromLatin1(name), &root);
         const Measurement m = measure(window, counter, seconds);
         std::printf("%-34s %6.1f fps  %6.2f ms CPU/frame  %4.1f cores  first frame %6.0f ms\n", label, m.fps,
                     m.cpuMsPerFrame, m.cores, firstFrameMs);
@@ -220,18 +237,12 @@ int main(int argc, char** argv)
     };
 
     if (scenario == "all" || scenario == "first-frame") {
-        // Creating a viewer to its first drawn frame: the first in the process (shaders
-        // compiled) and a second one afterwards.
+        // Creating a viewer to its first drawn frame: the first in the process (its
+        // shaders compiled) and a second one afterwards.
         for (const char* label : {"first frame, first viewer", "first frame, next viewer"}) {
-            auto* root = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
-            root->setProperty("scenario", QStringLiteral("interactive"));
-            root->setParentItem(window.contentItem());
-            root->setSize(window.size());
-            const qint64 createdAtNs = clock.nsecsElapsed();
-            component.completeCreate();
-            while (lastSwapNs.load() <= createdAtNs)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            std::printf("%-34s %6.0f ms\n", label, (lastSwapNs.load() - createdAtNs) / 1e6);
+            QQuickItem* root = nullptr;
+            const double ms = createScreen(component, QStringLiteral("interactive"), &root);
+            std::printf("%-34s %6.0f ms\n", label, ms);
             std::fflush(stdout);
             delete root;
             QEventLoop loop;
