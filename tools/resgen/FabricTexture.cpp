@@ -103,7 +103,7 @@ FabricLook lookOf(Fabric fabric)
     case Fabric::Jersey:
         return {6, 5, 1, 0.7, 0.25};
     case Fabric::LoopbackTerry:
-        return {4, 4, 1, 0.9, 0.55};
+        return {4, 4, 1, 0.9, 0.35};
     case Fabric::Fleece:
         return {3, 3, 1, 0.7, 0.8};
     case Fabric::MatteNylon:
@@ -248,34 +248,36 @@ struct PrintCanvas {
     }
 };
 
-// Where each print sits: the height of its centre on the chest.
-// Where each print sits on the chest (the height of its centre) and how large.
-// A hoodie's hood samples the whole texture too, upside down: a print on the upper chest
+// Where each print sits on the chest: its top edge a hand's width below the collar.
+// A hoodie's hood samples the whole texture too, upside down: a print high on the chest
 // (the top sixth of the texture) lands on the hood's lowest rows, which sit inside the
-// body's neckline, where nobody sees them.
+// body's neckline, where nobody sees them; so hoodie prints are kept small and high.
 struct Placement {
-    double centreY;
-    double scale;
+    double top;       // garment height of the print's top edge
+    double maxWidth;  // the print is scaled down (never up) to fit these
+    double maxHeight;
 };
 
 Placement placementFor(GarmentLayout layout)
 {
     if (layout == GarmentLayout::Hoodie)
-        return {0.66, 0.7};
-    return {0.26, 1.0};
+        return {0.765, 0.46, 0.25};
+    return {0.57, 1.0, 1.0};
 }
 
 PrintCanvas rasterise(const Artwork& original, GarmentLayout layout)
 {
     const Placement placement = placementFor(layout);
+    const double scale = std::min({1.0, placement.maxWidth / original.size.width(),
+                                   placement.maxHeight / original.size.height()});
     Artwork art = original;
-    art.ink = QTransform::fromScale(placement.scale, placement.scale).map(original.ink);
-    art.size = original.size * placement.scale;
+    art.ink = QTransform::fromScale(scale, scale).map(original.ink);
+    art.size = original.size * scale;
     PrintCanvas canvas;
     canvas.pxPerUnit = 2400;
     canvas.size = art.size;
     canvas.left = -art.size.width() / 2;
-    canvas.top = placement.centreY + art.size.height() / 2;
+    canvas.top = placement.top;
     canvas.coverage = QImage(int(std::ceil(art.size.width() * canvas.pxPerUnit)) + 2,
                              int(std::ceil(art.size.height() * canvas.pxPerUnit)) + 2, QImage::Format_Alpha8);
     canvas.coverage.fill(0);
@@ -355,6 +357,7 @@ QImage fabricTexture(const TextureSpec& spec, int size, TextureOrientation orien
 
     const Shell* shell = shellFor(spec.layout);
     const bool hasSleeves = shell && spec.layout != GarmentLayout::Boxer;
+    const bool isHoodie = spec.layout == GarmentLayout::Hoodie;
     const Artwork art = artwork(spec.print);
     const bool hasPrint = shell && !art.ink.isEmpty();
     const std::vector<float> coverage =
@@ -381,7 +384,10 @@ QImage fabricTexture(const TextureSpec& spec, int size, TextureOrientation orien
             const double mottle =
                 Noise::periodic(u * mottleX, row * mottleY, mottleX, mottleY, seed) * 0.7 +
                 Noise::periodic(u * mottleX * 3, row * mottleY * 3, mottleX * 3, mottleY * 3, seed + 1) * 0.3;
-            const double value = base + amplitude * (w + look.mottle * 1.5 * mottle);
+            // The kangaroo pocket stretches its square across the belly: no heathering there,
+            // or it shows as smudges.
+            const double calm = isHoodie ? uvRectWeight(pocketUvRect, u, orientation.vZeroAtTop ? row : 1 - row, 0.0, 0.04) : 0;
+            const double value = base + amplitude * (w + (1 - calm) * look.mottle * 1.5 * mottle);
             field[std::size_t(py) * size + px] = value;
             total += value;
         }

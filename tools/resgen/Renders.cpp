@@ -120,41 +120,70 @@ bool productImages(const QDir& files, QTextStream& log)
     return ok;
 }
 
-bool contactSheet(const QString& path, QTextStream& log)
+struct SheetEntry {
+    Product product;
+    QString texture;
+};
+
+// A grid of front views, each labelled with the product and the texture it wears.
+bool sheet(const QList<SheetEntry>& entries, const QString& path, QTextStream& log)
 {
-    const QList<Product>& products = ProductsData::sampleProducts();
     const int cell = 360, label = 40, columns = 5;
-    const int rows = int((products.size() + columns - 1) / columns);
-    QImage sheet(columns * cell, rows * (cell + label), QImage::Format_RGB32);
-    sheet.fill(QColor(0xD8, 0xD8, 0xD6));
-    QPainter painter(&sheet);
+    const int rows = int((entries.size() + columns - 1) / columns);
+    QImage image(columns * cell, rows * (cell + label), QImage::Format_RGB32);
+    image.fill(QColor(0xD8, 0xD8, 0xD6));
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     bool ok = true;
-    for (qsizetype i = 0; i < products.size(); ++i) {
-        const Product& product = products[i];
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const SheetEntry& entry = entries[i];
         const int x = int(i % columns) * cell, y = int(i / columns) * (cell + label);
         QString error;
-        RenderOptions options; // front view, the product's own texture, the whole garment in frame
+        RenderOptions options; // front view, the whole garment in frame
+        options.textureName = entry.texture;
         options.zoom = 5.0f;
         options.size = QSize(cell, cell);
-        const QImage render = renderProductImage(product, options, &error);
+        const QImage render = renderProductImage(entry.product, options, &error);
         if (render.isNull()) {
-            log << "error: " << product.name() << ": " << error << Qt::endl;
+            log << "error: " << entry.product.name() << ": " << error << Qt::endl;
             ok = false;
             continue;
         }
         painter.drawImage(x, y, render);
         const StrokeFont::Style style{9, 0.16, 0.2};
-        QString name = product.name();
+        QString name = entry.product.name();
         while (StrokeFont::width(name, style) > cell - 16)
             name.chop(1);
         painter.fillPath(StrokeFont::text(name, style).translated(x + 8, y + cell + 8), Qt::black);
-        const QString texture = product.texture3DName.value_or(product.imageName());
-        painter.fillPath(StrokeFont::text(texture.toUpper(), {7, 0.16, 0.2}).translated(x + 8, y + cell + 24),
+        painter.fillPath(StrokeFont::text(entry.texture.toUpper(), {7, 0.16, 0.2}).translated(x + 8, y + cell + 24),
                          QColor(0x55, 0x55, 0x55));
     }
     painter.end();
-    return savePng(sheet, path, log) && ok;
+    return savePng(image, path, log) && ok;
+}
+
+bool contactSheet(const QString& path, QTextStream& log)
+{
+    QList<SheetEntry> entries;
+    for (const Product& product : ProductsData::sampleProducts())
+        entries.append({product, product.texture3DName.value_or(product.imageName())});
+    return sheet(entries, path, log);
+}
+
+// Every tee and hoodie design in every colour the detail sheet offers, on the first tee
+// and the first hoodie.
+bool designSheet(const QString& path, QTextStream& log)
+{
+    const auto tee = ProductsData::firstProductContaining(QStringLiteral("TEE"));
+    const auto hoodie = ProductsData::firstProductContaining(QStringLiteral("HOODIE"));
+    QList<SheetEntry> entries;
+    for (const char* design : {"core", "varo", "stencil", "woodcut"}) {
+        for (const char* colour : {"white", "black"})
+            entries.append({*tee, QStringLiteral("tex_tee_%1_%2").arg(QLatin1String(design), QLatin1String(colour))});
+    }
+    for (const char* design : {"core", "brimlow", "stencil", "woodcut"})
+        entries.append({*hoodie, QStringLiteral("tex_hoodie_%1_black").arg(QLatin1String(design))});
+    return sheet(entries, path, log);
 }
 
 bool turnaround(const RenderJobs& jobs, QTextStream& log)
@@ -257,6 +286,8 @@ bool runRenders(const RenderJobs& jobs, const QDir& files, QTextStream& log)
         ok &= videos(files, log);
     if (!jobs.contactSheet.isEmpty())
         ok &= contactSheet(jobs.contactSheet, log);
+    if (!jobs.designSheet.isEmpty())
+        ok &= designSheet(jobs.designSheet, log);
     if (!jobs.turnaroundPath.isEmpty())
         ok &= turnaround(jobs, log);
     return ok;

@@ -10,6 +10,7 @@ struct RenderJobs {
     bool productImages = false;
     bool videos = false;
     QString contactSheet; // empty: none
+    QString designSheet;  // every tee and hoodie design and colour; empty: none
     // A turnaround strip (eight views round the garment) of one product, for review.
     QString turnaroundImageName;
     QString turnaroundTexture; // empty: the product's own

@@ -109,6 +109,10 @@ int main(int argc, char* argv[])
     QCommandLineOption contactOption(QStringLiteral("contact-sheet"),
                                      QStringLiteral("Also render every product, front view, into this PNG."),
                                      QStringLiteral("file"));
+    QCommandLineOption designOption(QStringLiteral("design-sheet"),
+                                    QStringLiteral("Also render the tee and the hoodie in every design and colour "
+                                                   "into this PNG."),
+                                    QStringLiteral("file"));
     QCommandLineOption proofOption(QStringLiteral("proof"),
                                    QStringLiteral("Draw every design graphic flat, at print size, into this PNG."),
                                    QStringLiteral("file"));
@@ -120,7 +124,7 @@ int main(int argc, char* argv[])
                                             QStringLiteral("Where --turnaround writes its strip."), QStringLiteral("file"),
                                             QStringLiteral("turnaround.png"));
     QCommandLineOption listOption(QStringLiteral("list-keys"), QStringLiteral("Print every texture key and exit."));
-    parser.addOptions({outOption, onlyOption, keysOption, contactOption, proofOption, turnaroundOption,
+    parser.addOptions({outOption, onlyOption, keysOption, contactOption, designOption, proofOption, turnaroundOption,
                        turnaroundFileOption, listOption});
     parser.process(app);
 
@@ -173,13 +177,15 @@ int main(int argc, char* argv[])
         ok &= writeFile(namedColorsJson(), root.filePath(QStringLiteral("NamedColors.json")));
 
     const bool wantsRenders = groups.contains(QStringLiteral("images")) || groups.contains(QStringLiteral("videos")) ||
-                              parser.isSet(contactOption) || parser.isSet(turnaroundOption);
+                              parser.isSet(contactOption) || parser.isSet(designOption) ||
+                              parser.isSet(turnaroundOption);
     if (wantsRenders) {
 #ifdef KESTVANE_RESGEN_RENDERER
         RenderJobs jobs;
         jobs.productImages = groups.contains(QStringLiteral("images"));
         jobs.videos = groups.contains(QStringLiteral("videos"));
         jobs.contactSheet = parser.value(contactOption);
+        jobs.designSheet = parser.value(designOption);
         if (parser.isSet(turnaroundOption)) {
             const QStringList parts = parser.value(turnaroundOption).split(u':');
             jobs.turnaroundImageName = parts.value(0);
