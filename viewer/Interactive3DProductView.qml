@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kestvane.Model
+import Kestvane.Ui
 import Kestvane.Viewer
 
 // A product as a turning 3D garment, with dragging, the viewer keys and an optional
@@ -86,6 +87,7 @@ Item {
         id: overlay
         anchors.fill: parent
         visible: root.showControls
+        clip: true // a narrow viewer never spills its controls onto its neighbours
 
         // Top bar: badge, then the preset angles at the right.
         RowLayout {
@@ -103,11 +105,11 @@ Item {
                     id: badgeRow
                     anchors.centerIn: parent
                     spacing: 5
-                    OverlayIcon { text: "\u2B21"; pointSize: 10; bold: true; anchors.verticalCenter: parent.verticalCenter }
+                    SymbolIcon { symbol: "cube.transparent"; pointSize: 10; weight: Font.Bold; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                     Text {
                         text: "INTERACTIVE 3D"
                         color: "white"
-                        font { family: "monospace"; pixelSize: 8; weight: Font.Black; letterSpacing: 1.5 }
+                        font: Fonts.mono(8, Font.Black, 1.5)
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
@@ -131,7 +133,7 @@ Item {
                             anchors.centerIn: parent
                             text: modelData
                             color: Qt.rgba(1, 1, 1, 0.85)
-                            font { family: "monospace"; pixelSize: 8; bold: true; letterSpacing: 1 }
+                            font: Fonts.mono(8, Font.Bold, 1)
                         }
                         TapHandler { onTapped: controller.pressPreset(index) }
                     }
@@ -195,10 +197,11 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: controller.isAutoSpinning ? "pause" : "play"
                 Accessible.onPressAction: controller.toggleAutoSpin()
-                OverlayIcon {
+                SymbolIcon {
                     anchors.centerIn: parent
                     pointSize: 18
-                    text: controller.isAutoSpinning ? "\u23F8" : "\u25B6"
+                    color: "white"
+                    symbol: controller.isAutoSpinning ? "pause.circle.fill" : "play.circle.fill"
                 }
                 TapHandler { onTapped: controller.toggleAutoSpin() }
             }
@@ -215,7 +218,7 @@ Item {
                         Accessible.role: Accessible.Button
                         Accessible.name: "zoom in"
                         Accessible.onPressAction: controller.zoomIn()
-                        OverlayIcon { anchors.centerIn: parent; text: "+"; pointSize: 11; bold: true }
+                        SymbolIcon { anchors.centerIn: parent; symbol: "plus"; pointSize: 11; weight: Font.Bold; color: "white" }
                         TapHandler { onTapped: controller.zoomIn() }
                     }
                     Item {
@@ -223,7 +226,7 @@ Item {
                         Accessible.role: Accessible.Button
                         Accessible.name: "zoom out"
                         Accessible.onPressAction: controller.zoomOut()
-                        OverlayIcon { anchors.centerIn: parent; text: "\u2212"; pointSize: 11; bold: true }
+                        SymbolIcon { anchors.centerIn: parent; symbol: "minus"; pointSize: 11; weight: Font.Bold; color: "white" }
                         TapHandler { onTapped: controller.zoomOut() }
                     }
                 }
@@ -239,11 +242,11 @@ Item {
                     id: resetRow
                     anchors.centerIn: parent
                     spacing: 4
-                    OverlayIcon { text: "\u21BA"; pointSize: 9; bold: true; anchors.verticalCenter: parent.verticalCenter }
+                    SymbolIcon { symbol: "arrow.counterclockwise"; pointSize: 9; weight: Font.Bold; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                     Text {
                         text: "RESET"
                         color: "white"
-                        font { family: "monospace"; pixelSize: 8; bold: true }
+                        font: Fonts.mono(8, Font.Bold)
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }

@@ -18,6 +18,7 @@
 Q_IMPORT_QML_PLUGIN(Kestvane_ViewerPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_UiPlugin)
 
 namespace {
 
