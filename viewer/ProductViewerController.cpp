@@ -129,7 +129,6 @@ void ProductViewerController::setInteractive(bool on)
         return;
     m_isInteractive = on;
     emit isInteractiveChanged();
-    emit renderModeChanged();
 }
 
 void ProductViewerController::setShowControls(bool on)
@@ -138,13 +137,11 @@ void ProductViewerController::setShowControls(bool on)
         return;
     m_showControls = on;
     emit showControlsChanged();
-    emit renderModeChanged();
 }
 
 int ProductViewerController::renderMode() const
 {
-    const bool isThumbnail = !m_isInteractive && !m_showControls;
-    return isThumbnail ? SceneKitContainer::InlineMode : SceneKitContainer::OffscreenMode;
+    return m_hasKeyboardPriority ? SceneKitContainer::OffscreenMode : SceneKitContainer::InlineMode;
 }
 
 void ProductViewerController::setKeyboardPriority(bool on)
@@ -153,6 +150,7 @@ void ProductViewerController::setKeyboardPriority(bool on)
         return;
     m_hasKeyboardPriority = on;
     emit hasKeyboardPriorityChanged();
+    emit renderModeChanged();
     if (m_started)
         keyRouter().setHoldsKeyboard(this, on);
 }

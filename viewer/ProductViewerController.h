@@ -102,10 +102,10 @@ public:
     void setKeyboardPriority(bool on);
     bool showControls() const { return m_showControls; }
     void setShowControls(bool on);
-    // A thumbnail (no controls, no dragging) is drawn straight into the window: with
-    // software OpenGL a view of its own, multisampled, costs several times as much, and a
-    // catalog shows many thumbnails at once. Viewers the user works with get their own
-    // multisampled view.
+    // The viewer that holds the keyboard (the detail sheet's, one at a time) draws into a
+    // view of its own with 4× multisampling. Every other viewer (cards, thumbnails) draws
+    // straight into the window: with software OpenGL a multisampled view of its own costs
+    // about three times as much, and the home and catalog screens show many at once.
     int renderMode() const;
 
     QString currentTextureName() const { return m_currentTextureName; }

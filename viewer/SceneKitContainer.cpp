@@ -125,11 +125,10 @@ void SceneKitContainer::setController(ProductViewerController* controller)
 
 void SceneKitContainer::setRenderMode(int mode)
 {
-    if (mode == m_renderMode)
+    // The render mode is fixed once the view exists.
+    if (mode == m_renderMode || m_view)
         return;
     m_renderMode = mode;
-    if (m_view)
-        m_view->setProperty("renderMode", effectiveRenderMode());
     emit renderModeChanged();
 }
 

@@ -26,7 +26,8 @@ class SceneKitContainer : public QQuickItem {
     Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY productChanged)
     Q_PROPERTY(QString textureName READ textureName WRITE setTextureName NOTIFY textureNameChanged)
     Q_PROPERTY(ProductViewerController* controller READ controller WRITE setController NOTIFY controllerChanged)
-    // Qt Quick 3D's render mode for this view (View3D.Offscreen, .Underlay, .Overlay, .Inline).
+    // Qt Quick 3D's render mode for this view (View3D.Offscreen, .Underlay, .Overlay,
+    // .Inline); fixed once the view exists.
     Q_PROPERTY(int renderMode READ renderMode WRITE setRenderMode NOTIFY renderModeChanged)
     Q_PROPERTY(QQuickItem* view3D READ view3D NOTIFY sceneReady)
     Q_PROPERTY(bool isSceneReady READ isSceneReady NOTIFY sceneReady)

@@ -1,4 +1,5 @@
 #include "ProductViewerController.h"
+#include "SceneKitContainer.h"
 #include "Scheduler.h"
 #include "ViewerKeyRouter.h"
 
@@ -382,6 +383,15 @@ private slots:
         QVERIFY(sameAngle(viewer->displayedYaw(), double(nearThreshold) + 0.18, 1e-4));
         clock->advance(std::chrono::milliseconds(3000));
         QCOMPARE(viewer->displayedYaw(), 0.0f);
+    }
+
+    void onlyTheKeyboardHolderGetsAMultisampledViewOfItsOwn()
+    {
+        auto card = makeViewer();
+        QCOMPARE(card->renderMode(), int(SceneKitContainer::InlineMode));
+        ProductViewerController sheet;
+        sheet.setKeyboardPriority(true);
+        QCOMPARE(sheet.renderMode(), int(SceneKitContainer::OffscreenMode));
     }
 
     void keysGoToOneViewer()

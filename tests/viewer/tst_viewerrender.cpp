@@ -205,6 +205,7 @@ private slots:
         auto* rightController = right->property("controller").value<ProductViewerController*>();
         QVERIFY(leftController && rightController);
         QCOMPARE(leftController->currentTextureName(), QStringLiteral("tex_tee_varo_white"));
+        QCOMPARE(rightController->renderMode(), int(SceneKitContainer::InlineMode));
 
         QTest::mouseClick(&window, Qt::LeftButton, {}, right->mapToScene(QPointF(170, 170)).toPoint());
         QTRY_VERIFY(rightController->isKeyTarget());
@@ -224,6 +225,14 @@ private slots:
         QVERIFY(leftController->yawAngle() > 0.3f);
         QVERIFY(!leftController->isDragging());
         QVERIFY(leftController->isKeyTarget() && !rightController->isKeyTarget());
+
+        // A viewer that holds the keyboard (the detail sheet's) takes the keys from the others.
+        right->setProperty("hasKeyboardPriority", true);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, left->mapToScene(QPointF(170, 170)).toPoint());
+        const float leftYaw = leftController->yawAngle();
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(leftController->yawAngle(), leftYaw);
+        QVERIFY(std::abs(rightController->yawAngle() - 0.0f) < 1e-5);
 
         // The overlay's play button starts the spin again.
         QTRY_VERIFY(!window.grabWindow().isNull());

@@ -5,11 +5,12 @@
 //
 //   kestvane-bench-viewer [--mode auto|offscreen|inline|underlay] [--no-msaa]
 //                         [--window-samples N] [--thumb-scale F] [--seconds S]
-//                         [--scenario all|interactive|thumbnails|first-frame|empty]
+//                         [--scenario all|interactive|featured|thumbnails|first-frame|empty]
 //                         [--continuous]
 //
-// --mode auto lets each viewer choose (thumbnails inline, interactive viewers offscreen
-// with 4x multisampling); the other modes force one render mode on every viewer.
+// --mode auto lets each viewer choose (the detail sheet's viewer offscreen with 4x
+// multisampling, cards and thumbnails inline); the other modes force one render mode on
+// every viewer.
 //
 // --continuous redraws as fast as the machine can (capacity); without it the window
 // redraws when the spin moves the garments, as the app does (at most the 60 Hz spin).
@@ -62,7 +63,36 @@ Rectangle {
         visible: screen.scenario === "interactive"
         x: 10; y: 10; width: 420; height: 520
         product: ProductsData.sampleProducts[0]
+        hasKeyboardPriority: true // the detail sheet's viewer
         Component.onCompleted: if (screen.scenario !== "interactive") destroy()
+    }
+    Column {
+        visible: screen.scenario === "featured"
+        x: 10; y: 10
+        spacing: 12
+        Repeater {
+            model: screen.scenario === "featured" ? 2 : 0
+            Row {
+                required property int index
+                spacing: 12
+                Repeater {
+                    model: 3
+                    Rectangle {
+                        required property int index
+                        width: 300; height: 360
+                        radius: 18
+                        color: "#1a1a1a"
+                        clip: true
+                        Interactive3DProductView {
+                            anchors.fill: parent
+                            cornerRadius: 18
+                            cornerMaskColor: screen.color
+                            product: ProductsData.sampleProducts[parent.parent.index * 3 + parent.index]
+                        }
+                    }
+                }
+            }
+        }
     }
     Grid {
         visible: screen.scenario === "thumbnails"
@@ -149,7 +179,7 @@ int main(int argc, char** argv)
     parser.addOption({"thumb-scale", "Thumbnail size factor (to separate per-view from per-pixel cost).", "f", "1"});
     parser.addOption({"window-samples", "Multisampling of the whole window.", "n", "0"});
     parser.addOption({"seconds", "Measuring time per scenario.", "s", "5"});
-    parser.addOption({"scenario", "all, interactive, thumbnails or first-frame.", "name", "all"});
+    parser.addOption({"scenario", "all, interactive, featured, thumbnails, first-frame or empty.", "name", "all"});
     parser.addOption({"continuous", "Redraw continuously to measure capacity."});
     parser.addOption({"screenshots", "Saves each screen as <dir>/<scenario>.png.", "dir"});
     parser.process(app);
@@ -255,6 +285,8 @@ int main(int argc, char** argv)
         runScreen("empty", "empty window");
     if (scenario == "all" || scenario == "interactive")
         runScreen("interactive", "one interactive viewer 420x520");
+    if (scenario == "all" || scenario == "featured")
+        runScreen("featured", "6 featured cards 300x360");
     if (scenario == "all" || scenario == "thumbnails")
         runScreen("thumbnails", "19 spinning thumbnails 175x180");
     return 0;
