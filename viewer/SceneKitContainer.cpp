@@ -9,6 +9,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuick3DObject>
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,17 @@ View3D {
     }
 }
 )";
+
+// The garment never covers more than the view, so texture detail beyond about twice the
+// view's size is never sampled (a power of two, at least 256).
+int textureSizeLimitFor(QSizeF size, qreal devicePixelRatio)
+{
+    const double needed = 2 * std::max(size.width(), size.height()) * devicePixelRatio;
+    int limit = 256;
+    while (limit < needed && limit < 8192)
+        limit *= 2;
+    return limit;
+}
 
 } // namespace
 
@@ -175,6 +189,7 @@ void SceneKitContainer::makeView()
 
     auto* sceneRoot = qvariant_cast<QQuick3DObject*>(view->property("scene"));
     m_renderer = std::make_unique<quick3d::SceneRenderer>(*engine, sceneRoot, tessellator());
+    m_renderer->setTextureSizeLimit(textureSizeLimitFor(size(), window() ? window()->devicePixelRatio() : 1.0));
     m_renderer->build(*m_scene);
     view->setProperty("camera", QVariant::fromValue(m_renderer->camera()));
 

@@ -238,7 +238,9 @@ QObject* SceneRenderer::textureFor(const QImage& image, const QString& key)
         return known;
     auto* data = new QQuick3DTextureData(m_root);
     data->setParentItem(m_root);
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    if (m_textureSizeLimit > 0 && std::max(rgba.width(), rgba.height()) > m_textureSizeLimit)
+        rgba = rgba.scaled(m_textureSizeLimit, m_textureSizeLimit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     data->setSize(rgba.size());
     data->setFormat(QQuick3DTextureData::RGBA8);
     data->setHasTransparency(rgba.hasAlphaChannel() && !rgba.isNull() && image.hasAlphaChannel());

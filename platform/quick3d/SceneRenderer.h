@@ -36,6 +36,10 @@ public:
                   QObject* parent = nullptr);
     ~SceneRenderer() override;
 
+    // Images larger than this many pixels on a side are scaled down before upload; a small
+    // view never samples the finer levels, and each view holds its own copy. 0: no limit.
+    void setTextureSizeLimit(int pixels) { m_textureSizeLimit = pixels; }
+
     // Mirrors the scene's nodes; call once. The scene must outlive the renderer.
     void build(const scene::Scene& scene);
     // Applies the scene nodes' positions, rotations and scales that changed.
@@ -80,6 +84,7 @@ private:
     QHash<QString, QObject*> m_textures;
     QHash<const scene::Geometry*, QQuick3DGeometry*> m_geometries;
     int m_materialConversions = 0;
+    int m_textureSizeLimit = 0;
 };
 
 } // namespace quick3d

@@ -15,7 +15,9 @@
 // --continuous redraws as fast as the machine can (capacity); without it the window
 // redraws when the spin moves the garments, as the app does (at most the 60 Hz spin).
 
+#include "GarmentEngine.h"
 #include "ProductViewerController.h"
+#include "ProductsData.h"
 #include "SceneKitContainer.h"
 
 #include <QCommandLineParser>
@@ -268,6 +270,16 @@ int main(int argc, char** argv)
     };
 
     if (scenario == "all" || scenario == "first-frame") {
+        // The share of the first frame that is building the garments (meshes, images).
+        QElapsedTimer building;
+        building.start();
+        for (const Product& product : ProductsData::sampleProducts())
+            Kestvane3DGeometryEngine::createScene(product);
+        std::printf("%-34s %6.0f ms\n", "building the 19 garment scenes", building.nsecsElapsed() / 1e6);
+        building.restart();
+        for (const Product& product : ProductsData::sampleProducts())
+            Kestvane3DGeometryEngine::createScene(product);
+        std::printf("%-34s %6.0f ms\n", "  the same again (images cached)", building.nsecsElapsed() / 1e6);
         // Creating a viewer to its first drawn frame: the first in the process (its
         // shaders compiled) and a second one afterwards.
         for (const char* label : {"first frame, first viewer", "first frame, next viewer"}) {
