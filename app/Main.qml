@@ -5,6 +5,7 @@ import Kestvane.Shell
 import Kestvane.App
 import Kestvane.State
 import Kestvane.Ui
+import Kestvane.Waitlist
 
 // The one window, without a title bar: its content reaches the top edge. The header moves
 // it, the edges resize it within its limits, Ctrl+Q (and the window manager) close it.
@@ -69,11 +70,9 @@ Window {
     // The gate and the sheets: each is ONE spot; swap the stand-in for the real view here.
     Component {
         id: waitlistGate
-        ScreenPlaceholder { // -> WaitlistView { cartState: window.cartState; skipChoice: false }
+        WaitlistView {
             cartState: window.cartState
-            title: qsTr("WAITLIST")
-            actionTitle: qsTr("BROWSE AS GUEST")
-            onActionTriggered: window.cartState.withAnimation(Motions.easeInOut(0.4), () => window.cartState.hasCompletedOnboarding = true)
+            skipChoice: false
         }
     }
     Component {
@@ -88,22 +87,15 @@ Window {
     }
     Component {
         id: waitlistSheet
-        ScreenPlaceholder { // -> WaitlistView { cartState: window.cartState; skipChoice: true }
-            signal dismissRequested()
+        WaitlistView {
             cartState: window.cartState
-            title: qsTr("WAITLIST")
-            actionTitle: qsTr("CLOSE")
-            onActionTriggered: dismissRequested()
+            skipChoice: true
         }
     }
     Component {
         id: checkoutSuccessSheet
-        ScreenPlaceholder { // -> CheckoutSuccessView { cartState: window.cartState }
-            signal dismissRequested()
+        CheckoutSuccessView {
             cartState: window.cartState
-            title: qsTr("DROP ALERTS CONFIRMED")
-            actionTitle: qsTr("CLOSE")
-            onActionTriggered: dismissRequested()
         }
     }
 

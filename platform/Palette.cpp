@@ -8,16 +8,3 @@ void Palette::setDark(bool dark)
     emit darkChanged();
 }
 
-QColor Palette::inkAt(double opacity) const
-{
-    QColor c = ink();
-    c.setAlphaF(float(opacity));
-    return c;
-}
-
-QColor Palette::paperAt(double opacity) const
-{
-    QColor c = paper();
-    c.setAlphaF(float(opacity));
-    return c;
-}

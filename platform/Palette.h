@@ -32,9 +32,9 @@ public:
     // The platform's orange used for "COMING SOON" marks.
     QColor comingSoon() const { return QColor(255, 149, 0); }
 
-    Q_INVOKABLE QColor inkAt(double opacity) const;
-    Q_INVOKABLE QColor paperAt(double opacity) const;
-    Q_INVOKABLE QColor grey(double darkLevel, double lightLevel) const { return grey(m_dark, darkLevel, lightLevel); }
+    // Tints are not offered to QML as methods: a binding that calls a C++ method does not
+    // re-evaluate when `dark` changes. QML uses Tones (Kestvane.Ui), whose tint functions read
+    // the notifying properties.
 
 signals:
     void darkChanged();

@@ -38,6 +38,15 @@ def press(app, name):
     fail(f'{name!r} has no Press action')
 
 
+def key(proc, keys):
+    """Types keys into the app's window (X focus first: without a window manager typed keys
+    are lost otherwise)."""
+    # Qt keeps small helper windows of its own; the visible one is the app's.
+    subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--pid', str(proc.pid), '--name', 'Kestvane',
+                    'windowfocus', '--sync'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    subprocess.run(['xdotool', 'key', '--clearmodifiers', keys], check=True, timeout=10)
+
+
 def fail(message):
     print('FAIL:', message)
     sys.exit(1)
@@ -86,7 +95,7 @@ def main():
         press(app, 'JOIN THE WAITLIST')
         if find(app, 'Waitlist', 'dialog') is None:
             fail('the waitlist sheet did not open')
-        press(app, 'CLOSE')
+        key(proc, 'Escape')
         if find(app, 'Open menu', 'push button') is None:
             fail('the sheet did not close')
         print('PASS')

@@ -24,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(Kestvane_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_ResourcesPlugin)
 
 using namespace std::chrono_literals;
 

@@ -1,11 +1,10 @@
 pragma Singleton
 import QtQuick
+import Kestvane.Media
 
-// STAND-IN for Kestvane.Media's PlatformCompat until that module lands: the one place the
-// shell asks whether a named image exists. Swap the body for
-//     return PlatformCompat.imageExists(name)
+// The one place the shell asks whether a named image exists.
 QtObject {
     function imageExists(name) {
-        return false
+        return PlatformCompat.imageExists(name)
     }
 }

@@ -4,6 +4,7 @@ import Kestvane.Platform
 import Kestvane.State
 import Kestvane.Ui
 import Kestvane.Waitlist
+import Kestvane.Resources
 
 // The waitlist screen: one centred card with the brand header and the choice, form or
 // confirmation section, over a footer with the two legal links. Shown as the first-run gate
@@ -38,9 +39,8 @@ Item {
         return Qt.rgba(v, v, v, 1)
     }
 
-    // Stand-ins for the named colours "CanvasBackground" and "PrimaryLabel".
-    readonly property color canvasBackground: root.grey(0.02, 0.94)
-    readonly property color primaryLabel: palette.ink
+    readonly property color canvasBackground: NamedColors.color("CanvasBackground", palette.dark)
+    readonly property color primaryLabel: NamedColors.color("PrimaryLabel", palette.dark)
     readonly property color cardFill: root.grey(0.08, 1.0)
     readonly property real shadowOpacity: palette.dark ? 0.15 : 0.08
 
@@ -114,7 +114,7 @@ Item {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: "KESTVANE"
-                            font.family: "Kestvane-Logotype"
+                            font.family: BrandFonts.logotypeFamily
                             font.pixelSize: 30
                             font.weight: Font.Black
                             color: palette.ink
