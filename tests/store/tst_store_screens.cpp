@@ -14,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(Kestvane_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_ViewerPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_StorePlugin)
 
 namespace {

@@ -52,8 +52,8 @@ ColumnLayout {
         rightMargin: 20
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // One card beyond each edge is ready before it scrolls in.
-        cacheBuffer: 190
+        // Cards are kept once built, like the shelves (see ProductCatalogView).
+        cacheBuffer: 100000
         model: shelf.products
 
         delegate: ProductCard {

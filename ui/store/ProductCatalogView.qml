@@ -170,9 +170,11 @@ Item {
                 topMargin: 20
                 bottomMargin: 40
                 boundsBehavior: Flickable.StopAtBounds
-                // Shelves half a screen beyond the edges are built ahead of time, so
-                // scrolling rarely has to build a 3D scene.
-                cacheBuffer: height / 2
+                // Every shelf is kept once built: the ones in sight are built at once, the
+                // rest in the background over the next frames, so scrolling never has to
+                // build (or tear down) a 3D scene. Off-screen thumbnails are hidden and draw
+                // nothing (OnScreenWatcher in ProductCard).
+                cacheBuffer: 100000
                 model: catalogModel.sections
 
                 delegate: CategoryShelf {

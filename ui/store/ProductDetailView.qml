@@ -156,6 +156,7 @@ Item {
                             showControls: true
                             autoRotate: true
                             isInteractive: true
+                            hasKeyboardPriority: true
                         }
                         CornerMask {
                             anchors.fill: parent
