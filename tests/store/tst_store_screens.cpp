@@ -52,18 +52,19 @@ QStringList shelfTitles(const StoreHarness& harness)
 const QStringList kAllShelves = {"TOPS:2 ITEMS",     "HOODIES:2 ITEMS", "OUTERWEAR:2 ITEMS", "BOTTOMS:3 ITEMS",
                                  "FOOTWEAR:3 ITEMS", "BAGS:2 ITEMS",    "ACCESSORIES:5 ITEMS"};
 
-// The first visible item named `name` inside the first card of the first shelf.
+QQuickItem* itemAt(QQuickItem* list, int index)
+{
+    QQuickItem* item = nullptr;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+    return item;
+}
+
+// The item named `name` in the first card of the first shelf.
 QQuickItem* firstCardPart(const StoreHarness& harness, const QString& name)
 {
-    const QList<QQuickItem*> parts = harness.findVisible(name);
-    QQuickItem* best = nullptr;
-    for (QQuickItem* part : parts) {
-        const QPointF at = part->mapToScene(QPointF(0, 0));
-        if (!best || at.y() < best->mapToScene(QPointF(0, 0)).y() - 1 ||
-            (qAbs(at.y() - best->mapToScene(QPointF(0, 0)).y()) <= 1 && at.x() < best->mapToScene(QPointF(0, 0)).x()))
-            best = part;
-    }
-    return best;
+    QQuickItem* firstShelf = itemAt(harness.find("shelves"), 0);
+    return childNamed(itemAt(childNamed(firstShelf, "shelfRow"), 0), name);
 }
 
 void typeText(QWindow* window, const char* text)
