@@ -62,9 +62,12 @@ View3D {
 )";
 
 // The garment never covers more than the view, so texture detail beyond about twice the
-// view's size is never sampled (a power of two, at least 256).
+// view's size is never sampled (a power of two, at least 256). A view that has no size yet
+// keeps full detail.
 int textureSizeLimitFor(QSizeF size, qreal devicePixelRatio)
 {
+    if (size.isEmpty())
+        return 0;
     const double needed = 2 * std::max(size.width(), size.height()) * devicePixelRatio;
     int limit = 256;
     while (limit < needed && limit < 8192)
@@ -183,7 +186,11 @@ void SceneKitContainer::makeView()
     view->setSize(size());
     component.completeCreate();
 
-    // The texture name goes in as a present value, even when empty.
+    // The viewer's state must exist before the scene is built from it, whatever order QML
+    // completes the two in. The texture name then goes in as a present value.
+    controller->start();
+    if (m_textureName.isEmpty())
+        m_textureName = controller->currentTextureName();
     m_scene = buildScene(m_product, m_textureName);
     addCameraRigAndLights(*m_scene, controller->displayedZoom());
 
