@@ -10,6 +10,8 @@ Q_IMPORT_QML_PLUGIN(Kestvane_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_MediaPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_WaitlistPlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_ResourcesPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_ViewerPlugin)
+Q_IMPORT_QML_PLUGIN(Kestvane_StorePlugin)
 Q_IMPORT_QML_PLUGIN(Kestvane_AppPlugin)
 
 AppContext::AppContext(const QStringList& arguments, std::unique_ptr<PreferencesStore> store, Scheduler& scheduler)

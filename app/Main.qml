@@ -6,6 +6,7 @@ import Kestvane.App
 import Kestvane.State
 import Kestvane.Ui
 import Kestvane.Waitlist
+import Kestvane.Store
 
 // The one window, without a title bar: its content reaches the top edge. The header moves
 // it, the edges resize it within its limits, Ctrl+Q (and the window manager) close it.
@@ -77,12 +78,9 @@ Window {
     }
     Component {
         id: productDetailSheet
-        ScreenPlaceholder { // -> ProductDetailView { cartState: window.cartState; product: window.cartState.selectedProduct }
-            signal dismissRequested()
+        ProductDetailView {
             cartState: window.cartState
-            title: window.cartState.selectedProduct !== undefined ? window.cartState.selectedProduct.name : ""
-            actionTitle: qsTr("CLOSE")
-            onActionTriggered: dismissRequested()
+            product: window.cartState.selectedProduct
         }
     }
     Component {

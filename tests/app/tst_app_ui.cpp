@@ -440,7 +440,8 @@ void TestAppUi::screenshots()
     if (sheetOpen) {
         // The sheet hangs from the top edge in paper; the window shows dimmed below it.
         QVERIFY(image.pixelColor(QPoint(230, 300) * image.devicePixelRatio()).lightness() > (dark ? 0 : 200));
-        QCOMPARE(image.pixelColor(QPoint(230, 872) * image.devicePixelRatio()).rgb(), qRgb(153, 153, 153));
+        // Dimmed by black at 0.4: nothing below the sheet is brighter than 60 % white.
+        QVERIFY(image.pixelColor(QPoint(230, 872) * image.devicePixelRatio()).lightness() <= 154);
     } else if (!drawerOpen) {
         QCOMPARE(image.pixelColor(corner).rgb(), paper.rgb());
     } else {

@@ -3,6 +3,7 @@ import Kestvane.Model
 import Kestvane.Platform
 import Kestvane.State
 import Kestvane.Ui
+import Kestvane.Store
 
 // The window's content once past the launch gate: header over the active screen, the side
 // drawer above them and the toast above everything.
@@ -23,11 +24,11 @@ Rectangle {
     // The screens. Each is ONE spot; swap the stand-in for the real screen here.
     Component {
         id: homeScreen
-        ScreenPlaceholder { cartState: main.cartState; title: qsTr("HOME") } // -> HomeView { cartState: main.cartState }
+        HomeView { cartState: main.cartState }
     }
     Component {
         id: catalogScreen
-        ScreenPlaceholder { cartState: main.cartState; title: qsTr("COLLECTION 001") } // -> ProductCatalogView { cartState: main.cartState }
+        ProductCatalogView { cartState: main.cartState }
     }
 
     Column {
