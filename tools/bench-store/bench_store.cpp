@@ -1,8 +1,10 @@
 // Measures the storefront's catalog under the current display (Xvfb with software OpenGL on
-// CI machines): frames per second, CPU time per frame and the longest frame while the
-// catalog's seven shelves are shown with their auto-spinning thumbnails, at rest and while
-// the page scrolls, and the time from a click on a card to the first frame of the detail
-// sheet with its garment.
+// CI machines): frames per second, CPU time per frame (all threads, the software
+// rasteriser's included) and the longest frame while the catalog's seven shelves are shown
+// with their auto-spinning thumbnails: at rest, moved by one point per frame, and scrolled
+// from top to bottom and back; then the frame rate with the detail sheet open, and the time
+// from a click on a card to the first frame of the sheet with its garment (checked on a
+// grab of the window).
 //
 //   kestvane-bench-store [--seconds S] [--opens N] [--width W] [--height H]
 //
@@ -207,6 +209,11 @@ int main(int argc, char* argv[])
         const qreal travel = std::fmod(t * 600, 2 * range);
         shelves->setProperty("contentY", origin + (travel <= range ? travel : 2 * range - travel));
     };
+    // The same thumbnails in sight, moved by one point every frame: what moving a 3D view
+    // costs, apart from bringing others into sight.
+    print("catalog nudged 1 pt every frame", measure(window, ms, [&](double t) {
+              shelves->setProperty("contentY", origin + (int(t * 60) % 2));
+          }));
     print("catalog scrolling 600 pt/s, 1st pass", measure(window, roundTripMs, scroll));
     print("catalog scrolling 600 pt/s, again", measure(window, roundTripMs, scroll));
     shelves->setProperty("contentY", origin);
