@@ -35,6 +35,11 @@ ProductRenderer::ProductRenderer(const Product& product, const std::optional<QSt
         m_setupError = QStringLiteral("image size %1x%2 is out of range").arg(size.width()).arg(size.height());
         return;
     }
+    // Images are drawn one at a time, so nothing is gained from a render thread; the basic
+    // loop draws on this thread, which is simpler and steadier. Only possible before the
+    // process's first window.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP") && QGuiApplication::allWindows().isEmpty())
+        qputenv("QSG_RENDER_LOOP", "basic");
     m_window = std::make_unique<Window>();
     QQuickWindow& window = m_window->window;
     window.setFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);

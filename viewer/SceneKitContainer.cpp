@@ -185,6 +185,9 @@ void SceneKitContainer::makeView()
     view->setProperty("renderMode", effectiveRenderMode());
     view->setSize(size());
     component.completeCreate();
+    // Hover would make the view pick through its scene, which this view never needs; and
+    // Qt 6.4 delivers hover to a view that has just left its window and crashes picking.
+    view->setAcceptHoverEvents(false);
 
     // The viewer's state must exist before the scene is built from it, whatever order QML
     // completes the two in. The texture name then goes in as a present value.

@@ -83,7 +83,9 @@ SceneRenderer::SceneRenderer(QQmlEngine& engine, QQuick3DObject* parentNode, Tes
 
 SceneRenderer::~SceneRenderer()
 {
-    // Every created object hangs below the root, textures and materials included.
+    // Every created object hangs below the root, textures and materials included; they
+    // go before the view itself (the other order crashes more often with Qt 6.4's
+    // threaded render loop).
     delete m_root.data();
 }
 

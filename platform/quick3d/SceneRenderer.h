@@ -32,6 +32,7 @@ public:
     // renderer draws nothing for a primitive while it has none.
     using Tessellator = std::function<scene::MeshArrays(const scene::Geometry&)>;
 
+    // The Qt Quick 3D objects are made below `parentNode`; the renderer destroys them.
     SceneRenderer(QQmlEngine& engine, QQuick3DObject* parentNode, Tessellator tessellate = {},
                   QObject* parent = nullptr);
     ~SceneRenderer() override;

@@ -5,7 +5,7 @@
 //
 //   kestvane-bench-viewer [--mode auto|offscreen|inline|underlay] [--no-msaa]
 //                         [--window-samples N] [--thumb-scale F] [--seconds S]
-//                         [--scenario all|interactive|featured|thumbnails|first-frame|empty]
+//                         [--scenario all|interactive|featured|thumbnails|first-frame|render|empty]
 //                         [--continuous]
 //
 // --mode auto lets each viewer choose (the detail sheet's viewer offscreen with 4x
@@ -16,6 +16,7 @@
 // redraws when the spin moves the garments, as the app does (at most the 60 Hz spin).
 
 #include "GarmentEngine.h"
+#include "OffscreenRender.h"
 #include "ProductViewerController.h"
 #include "ProductsData.h"
 #include "SceneKitContainer.h"
@@ -34,6 +35,7 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Kestvane_ViewerPlugin)
@@ -181,7 +183,7 @@ int main(int argc, char** argv)
     parser.addOption({"thumb-scale", "Thumbnail size factor (to separate per-view from per-pixel cost).", "f", "1"});
     parser.addOption({"window-samples", "Multisampling of the whole window.", "n", "0"});
     parser.addOption({"seconds", "Measuring time per scenario.", "s", "5"});
-    parser.addOption({"scenario", "all, interactive, featured, thumbnails, first-frame or empty.", "name", "all"});
+    parser.addOption({"scenario", "all, interactive, featured, thumbnails, first-frame, render or empty.", "name", "all"});
     parser.addOption({"continuous", "Redraw continuously to measure capacity."});
     parser.addOption({"screenshots", "Saves each screen as <dir>/<scenario>.png.", "dir"});
     parser.process(app);
@@ -292,6 +294,21 @@ int main(int argc, char** argv)
             QTimer::singleShot(300, &loop, &QEventLoop::quit);
             loop.exec();
         }
+    }
+    if (scenario == "all" || scenario == "render") {
+        // Rendering images through the same viewport: one window and scene, many angles.
+        QElapsedTimer timer;
+        timer.start();
+        ProductRenderer renderer(ProductsData::sampleProducts().first(), std::nullopt, QSize(600, 600));
+        QString error;
+        const QImage first = renderer.render(0, 0, 3.6f, &error);
+        const double firstMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        const int frames = 36;
+        for (int i = 1; i <= frames; ++i)
+            renderer.render(float(i * 2 * M_PI / frames), 0, 3.6f, &error);
+        std::printf("%-34s %6.0f ms first, %5.1f ms per further frame%s\n", "render 600x600 PNG frames", firstMs,
+                    timer.nsecsElapsed() / 1e6 / frames, first.isNull() ? " (FAILED)" : "");
     }
     if (scenario == "empty")
         runScreen("empty", "empty window");
