@@ -1,4 +1,5 @@
 #include "AppContext.h"
+#include "SelfTest.h"
 
 #include <QGuiApplication>
 
@@ -8,7 +9,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Kestvane"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kestvane"));
 
-    AppContext context(QGuiApplication::arguments());
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.contains(QStringLiteral("--self-test")))
+        return runSelfTest(arguments);
+
+    AppContext context(arguments);
     if (!context.load())
         return 1;
     return QGuiApplication::exec();

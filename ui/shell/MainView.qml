@@ -61,6 +61,7 @@ Rectangle {
                 anchors.fill: parent
                 shown: main.cartState.activeScreen === AppScreen.Hero
                 motion: main.cartState.motions.activeScreen
+                keepsContent: true
                 sourceComponent: homeScreen
             }
             FadeLayer {
@@ -68,6 +69,7 @@ Rectangle {
                 anchors.fill: parent
                 shown: main.cartState.activeScreen !== AppScreen.Hero
                 motion: main.cartState.motions.activeScreen
+                keepsContent: true
                 sourceComponent: catalogScreen
             }
         }
