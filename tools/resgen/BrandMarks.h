@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QString>
 
 // The brand's marks, drawn from the same emblem as the prints.
 namespace BrandMarks {
@@ -16,5 +19,22 @@ QImage logo(int size);
 // The header's emblem: a black silhouette with a thin white keyline, meant to be tinted
 // with the ink colour (its alpha is the shape). `size` × `size`.
 QImage emblem(int size);
+
+// The desktop app icon: the splash logo's badge (black disc, white keyline ring, white
+// emblem) with a margin round it, so it reads on dark and light panels alike. Below
+// `appIconDetailedSize` the ring is left out and the emblem grows, since a sub-pixel ring
+// would only blur it. `size` × `size`, transparent outside the disc.
+inline constexpr int appIconDetailedSize = 32;
+QImage appIcon(int size);
+
+// The same icon, large design, as SVG drawn from the same shapes.
+QByteArray appIconSvg();
+
+// The freedesktop hicolor sizes the icon ships in, and where each file goes below the
+// resource root.
+inline const QString appIconName = QStringLiteral("net.kestvane.Storefront");
+inline const QList<int> appIconSizes{16, 24, 32, 48, 64, 128, 256, 512};
+QString appIconPngPath(int size);
+QString appIconSvgPath();
 
 } // namespace BrandMarks

@@ -20,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Kestvane_PlatformPlugin)
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -98,7 +99,8 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Generates the Kestvane app's resources."));
     parser.addHelpOption();
     const QStringList allGroups{QStringLiteral("textures"), QStringLiteral("normal"), QStringLiteral("brand"),
-                                QStringLiteral("colors"),   QStringLiteral("images"), QStringLiteral("videos")};
+                                QStringLiteral("colors"),   QStringLiteral("images"), QStringLiteral("videos"),
+                                QStringLiteral("icons")};
     QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Resource folder to write into."),
                                  QStringLiteral("dir"), QStringLiteral(KESTVANE_RESOURCES_SOURCE_DIR));
     QCommandLineOption onlyOption(QStringLiteral("only"),
@@ -172,6 +174,14 @@ int main(int argc, char* argv[])
     if (groups.contains(QStringLiteral("brand"))) {
         ok &= writePng(BrandMarks::logo(BrandMarks::logoSize), assets.filePath(QStringLiteral("BrandLogoAsset.png")));
         ok &= writePng(BrandMarks::emblem(BrandMarks::emblemSize), assets.filePath(QStringLiteral("ThreeVexilIcon.png")));
+    }
+    if (groups.contains(QStringLiteral("icons"))) {
+        for (const int size : BrandMarks::appIconSizes) {
+            const QString path = root.filePath(BrandMarks::appIconPngPath(size));
+            ok &= root.mkpath(QFileInfo(path).path()) && writePng(BrandMarks::appIcon(size), path);
+        }
+        const QString svgPath = root.filePath(BrandMarks::appIconSvgPath());
+        ok &= root.mkpath(QFileInfo(svgPath).path()) && writeFile(BrandMarks::appIconSvg(), svgPath);
     }
     if (groups.contains(QStringLiteral("colors")))
         ok &= writeFile(namedColorsJson(), root.filePath(QStringLiteral("NamedColors.json")));
