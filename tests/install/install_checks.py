@@ -3,7 +3,7 @@
 
 Each check installs the build tree into a fresh temporary prefix of its own and removes it
 afterwards. Usage: install_checks.py CHECK --build DIR --source DIR --version X.Y.Z
-where CHECK is layout, validate, installed-scene or build-tree-scene.
+where CHECK is layout, validate, installed-scene, build-tree-scene or installed-app.
 """
 
 import argparse
@@ -178,6 +178,22 @@ def check_installed_scene(args):
     return 0
 
 
+def check_installed_app(args):
+    # The installed app, started elsewhere with a store of its own, goes through every
+    # screen and sheet (its --self-test) without a QML warning.
+    if not os.environ.get("DISPLAY"):
+        print("skipped: needs an X server (DISPLAY); tools/test.sh starts one")
+        return SKIP
+    with staged_install(args.build) as prefix, tempfile.TemporaryDirectory() as elsewhere:
+        environment = {k: v for k, v in os.environ.items() if k not in ("KESTVANE_RESOURCES_DIR", "QT_QPA_PLATFORM")}
+        environment["XDG_CONFIG_HOME"] = os.path.join(elsewhere, "config")
+        result = subprocess.run([os.path.join(prefix, "bin/kestvane"), "--self-test"], cwd=elsewhere,
+                                env=environment, capture_output=True, text=True, timeout=100)
+        print(result.stdout[-2000:] + result.stderr[-2000:])
+        expect(result.returncode == 0, f"the installed app's self-test failed ({result.returncode})")
+    return 0
+
+
 def check_build_tree_scene(args):
     with tempfile.TemporaryDirectory() as elsewhere:
         scene = run_scene_tool(os.path.join(args.build, "tools/scene/kestvane-scene"), elsewhere)
@@ -190,6 +206,7 @@ CHECKS = {
     "validate": check_validate,
     "installed-scene": check_installed_scene,
     "build-tree-scene": check_build_tree_scene,
+    "installed-app": check_installed_app,
 }
 
 
