@@ -26,25 +26,9 @@ Item {
 
     readonly property ProductViewerController controller: controller
 
-    // A sheet that slides away keeps its viewer for a moment after its product has gone:
-    // the last product stays in place rather than an empty one.
-    Binding {
-        target: controller
-        property: "product"
-        value: root.product
-        when: root.product !== undefined && root.product !== null
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: viewport
-        property: "product"
-        value: root.product
-        when: root.product !== undefined && root.product !== null
-        restoreMode: Binding.RestoreNone
-    }
-
     ProductViewerController {
         id: controller
+        product: root.product
         initialTextureName: root.initialTextureName
         autoRotate: root.autoRotate
         isInteractive: root.isInteractive
@@ -55,6 +39,7 @@ Item {
     SceneKitContainer {
         id: viewport
         anchors.fill: parent
+        product: root.product
         textureName: controller.currentTextureName
         controller: controller
         renderMode: controller.renderMode

@@ -4,6 +4,7 @@
 #include "Product.h"
 
 #include <QObject>
+#include <QVariant>
 #include <QPointF>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -29,7 +30,7 @@ class ProductViewerController : public QObject, public QQmlParserStatus {
     QML_ELEMENT
 
     // Inputs from the embedding screen.
-    Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY productChanged)
+    Q_PROPERTY(QVariant product READ productValue WRITE setProductValue NOTIFY productChanged)
     Q_PROPERTY(QString initialTextureName READ initialTextureName WRITE setInitialTextureName NOTIFY
                    initialTextureNameChanged)
     Q_PROPERTY(bool autoRotate READ autoRotate WRITE setAutoRotate NOTIFY autoRotateChanged)
@@ -92,6 +93,14 @@ public:
 
     Product product() const { return m_product; }
     void setProduct(const Product& product);
+    // QML's face of `product`: a value that is not a product (a sheet's product already gone
+    // while the sheet slides away) leaves the shown product as it is.
+    QVariant productValue() const { return QVariant::fromValue(m_product); }
+    void setProductValue(const QVariant& value)
+    {
+        if (value.metaType() == QMetaType::fromType<Product>())
+            setProduct(value.value<Product>());
+    }
     QString initialTextureName() const { return m_initialTextureName; }
     void setInitialTextureName(const QString& name);
     bool autoRotate() const { return m_autoRotate; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "Coordinator.h"
 #include "Product.h"
 #include "SceneGraph.h"
@@ -23,7 +25,7 @@ class SceneRenderer;
 class SceneKitContainer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY productChanged)
+    Q_PROPERTY(QVariant product READ productValue WRITE setProductValue NOTIFY productChanged)
     Q_PROPERTY(QString textureName READ textureName WRITE setTextureName NOTIFY textureNameChanged)
     Q_PROPERTY(ProductViewerController* controller READ controller WRITE setController NOTIFY controllerChanged)
     // Qt Quick 3D's render mode for this view (View3D.Offscreen, .Underlay, .Overlay,
@@ -49,6 +51,14 @@ public:
 
     Product product() const { return m_product; }
     void setProduct(const Product& product);
+    // QML's face of `product`: a value that is not a product (a sheet's product already gone
+    // while the sheet slides away) leaves the shown product as it is.
+    QVariant productValue() const { return QVariant::fromValue(m_product); }
+    void setProductValue(const QVariant& value)
+    {
+        if (value.metaType() == QMetaType::fromType<Product>())
+            setProduct(value.value<Product>());
+    }
     QString textureName() const { return m_textureName; }
     void setTextureName(const QString& name);
     ProductViewerController* controller() const { return m_controller; }
