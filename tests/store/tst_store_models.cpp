@@ -9,11 +9,13 @@
 
 namespace {
 
+// The shelves shown, as "CATEGORY:count".
 QStringList shelvesOf(CategorySectionsModel& sections)
 {
     QStringList result;
     for (int i = 0; i < sections.rowCount(); ++i)
-        result.append(sections.data(sections.index(i), CategorySectionsModel::CategoryRole).toString() + ':' +
+        if (sections.data(sections.index(i), CategorySectionsModel::ShownRole).toBool())
+            result.append(sections.data(sections.index(i), CategorySectionsModel::CategoryRole).toString() + ':' +
                       sections.data(sections.index(i), CategorySectionsModel::CountTextRole).toString());
     return result;
 }
@@ -35,29 +37,35 @@ class StoreModelsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Narrowing and widening the search only removes and inserts the shelves and cards
-    // that come and go: the others (and the 3D scenes in their views) stay.
-    void searchKeepsTheRowsThatStay()
+    // The search and the chips hide shelves and cards; nothing is removed, so no card (and
+    // no 3D scene in its view) is torn down or rebuilt.
+    void searchHidesAndRemovesNothing()
     {
         CatalogModel catalog;
         CategorySectionsModel& sections = *catalog.sections();
         QAbstractItemModelTester tester(&sections, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(sections.rowCount(), 7);
         QAbstractItemModel* bottoms = productsOf(sections, 3);
-        QSignalSpy reset(&sections, &QAbstractItemModel::modelReset);
+        QCOMPARE(bottoms->rowCount(), 3);
+        QSignalSpy removedShelves(&sections, &QAbstractItemModel::rowsRemoved);
         QSignalSpy removedCards(bottoms, &QAbstractItemModel::rowsRemoved);
-        QSignalSpy insertedCards(bottoms, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&sections, &QAbstractItemModel::modelReset);
 
-        catalog.setSearchText(QStringLiteral("cotton")); // keeps some shelves, narrows BOTTOMS
-        const QStringList narrowed = shelvesOf(sections);
-        QVERIFY(narrowed.contains(QStringLiteral("BOTTOMS:2 ITEMS")));
-        QCOMPARE(productsOf(sections, int(narrowed.indexOf(QStringLiteral("BOTTOMS:2 ITEMS")))), bottoms);
-        QCOMPARE(removedCards.count(), 1);
+        catalog.setSearchText(QStringLiteral("cotton"));
+        QVERIFY(shelvesOf(sections).contains(QStringLiteral("BOTTOMS:2 ITEMS")));
+        int shownCards = 0;
+        for (int i = 0; i < bottoms->rowCount(); ++i)
+            shownCards += bottoms->data(bottoms->index(i, 0), ShelfProductsModel::ShownRole).toBool() ? 1 : 0;
+        QCOMPARE(shownCards, 2);
 
+        catalog.setSearchText(QStringLiteral("zzz"));
+        QVERIFY(shelvesOf(sections).isEmpty());
+        QVERIFY(catalog.showsEmptyState());
         catalog.clearSearch();
         QCOMPARE(shelvesOf(sections).size(), 7);
         QCOMPARE(productsOf(sections, 3), bottoms);
-        QCOMPARE(insertedCards.count(), 1);
+        QCOMPARE(removedShelves.count(), 0);
+        QCOMPARE(removedCards.count(), 0);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(catalog.sectionsMotion(), Motion::none());
     }

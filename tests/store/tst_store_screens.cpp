@@ -42,6 +42,8 @@ QStringList shelfTitles(const StoreHarness& harness)
         QMetaObject::invokeMethod(shelves, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 0));
         QQuickItem* shelf = nullptr;
         QMetaObject::invokeMethod(shelves, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shelf), Q_ARG(int, i));
+        if (!shelf || !shelf->isVisible())
+            continue; // left out by the search or the chip
         titles.append(textOf(childNamed(shelf, "shelfTitle")) + QLatin1Char(':') +
                       textOf(childNamed(shelf, "shelfCount")));
     }
@@ -141,6 +143,13 @@ private slots:
         QVERIFY(!harness.find("clearSearchButton")->isVisible());
         QCOMPARE(shelfTitles(harness), kAllShelves);
 
+        // The viewers' own keys ("r", "=", "-") are text while the field has the focus.
+        QVERIFY(harness.click(field));
+        typeText(harness.window, "r=-");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("r=-"));
+        QVERIFY(harness.click(harness.find("clearSearchButton")));
+        QTRY_COMPARE(shelfTitles(harness), kAllShelves);
+
         // A search that keeps a shelf keeps its cards: no card (and no 3D scene) is rebuilt.
         QQuickItem* hoodieCard = nullptr;
         for (QQuickItem* name : harness.findVisible("cardName")) {
@@ -153,6 +162,11 @@ private slots:
         typeText(harness.window, "hoodie");
         QTRY_COMPARE(shelfTitles(harness), QStringList{"HOODIES:2 ITEMS"});
         QVERIFY(kept);
+        typeText(harness.window, "zz");
+        QTRY_VERIFY(harness.find("emptyState")->isVisible());
+        QVERIFY(harness.click(harness.find("clearSearchButton")));
+        QTRY_COMPARE(shelfTitles(harness), kAllShelves);
+        QVERIFY(kept); // and it is still the same card after the empty state
     }
 
     void alertMergesWithoutOpeningTheSheet()

@@ -7,10 +7,16 @@
 // grab of the window).
 //
 //   kestvane-bench-store [--seconds S] [--opens N] [--width W] [--height H]
+//                        [--render-mode auto|inline|offscreen]
+//
+// --render-mode auto lets each viewer choose as the app does; inline or offscreen forces
+// that Qt Quick 3D render mode on every viewer, for comparison.
 //
 // Run it under xvfb-run; the figures are printed on standard output.
 
 #include "CartState.h"
+#include "ProductViewerController.h"
+#include "SceneKitContainer.h"
 #include "PreferencesStore.h"
 
 #include <QCommandLineParser>
@@ -163,7 +169,13 @@ int main(int argc, char* argv[])
     parser.addOption({"opens", "How many times the sheet is opened.", "N", "5"});
     parser.addOption({"width", "Window width.", "W", "460"});
     parser.addOption({"height", "Window height.", "H", "880"});
+    parser.addOption({"render-mode", "auto, inline or offscreen.", "MODE", "auto"});
     parser.process(app);
+    const QString mode = parser.value("render-mode");
+    if (mode == QLatin1String("inline"))
+        SceneKitContainer::overrideRenderMode(SceneKitContainer::InlineMode);
+    else if (mode == QLatin1String("offscreen"))
+        SceneKitContainer::overrideRenderMode(SceneKitContainer::OffscreenMode);
     const int ms = int(parser.value("seconds").toDouble() * 1000);
 
     MemoryPreferencesStore store;
@@ -189,8 +201,8 @@ int main(int argc, char* argv[])
     wait(1500); // first scenes built, shaders compiled
 
     std::printf("Kestvane storefront benchmark: catalog %dx%d, %d cores (QThread::idealThreadCount), "
-                "render loop %s, LP_NUM_THREADS %s\n",
-                window->width(), window->height(), QThread::idealThreadCount(),
+                "render mode %s, render loop %s, LP_NUM_THREADS %s\n",
+                window->width(), window->height(), QThread::idealThreadCount(), qPrintable(mode),
                 qEnvironmentVariableIsSet("QSG_RENDER_LOOP") ? qgetenv("QSG_RENDER_LOOP").constData() : "default",
                 qEnvironmentVariableIsSet("LP_NUM_THREADS") ? qgetenv("LP_NUM_THREADS").constData() : "default");
     std::printf("shelves %d, product cards created %d, 3D viewports created %d\n", shelves->property("count").toInt(),

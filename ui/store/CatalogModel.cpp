@@ -8,12 +8,14 @@ QVariant ShelfProductsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Product& product = rows().at(index.row());
+    const ShelfCard& card = rows().at(index.row());
     switch (role) {
     case ProductRole:
-        return QVariant::fromValue(product);
+        return QVariant::fromValue(card.product);
     case ProductIdRole:
-        return product.idString();
+        return card.product.idString();
+    case ShownRole:
+        return card.shown;
     default:
         return {};
     }
@@ -21,33 +23,57 @@ QVariant ShelfProductsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ShelfProductsModel::roleNames() const
 {
-    return {{ProductRole, "product"}, {ProductIdRole, "productId"}};
+    return {{ProductRole, "product"}, {ProductIdRole, "productId"}, {ShownRole, "shown"}};
+}
+
+bool ShelfProductsModel::updateKept(ShelfCard& kept, const ShelfCard& next)
+{
+    if (kept.shown == next.shown)
+        return false;
+    kept.shown = next.shown;
+    return true;
 }
 
 // ---- CategorySectionsModel ----------------------------------------------------------------
 
-void CategorySectionsModel::setSections(const QList<StoreRules::CategorySection>& sections)
+void CategorySectionsModel::setSections(const QList<StoreRules::CategorySection>& all,
+                                        const QList<StoreRules::CategorySection>& sections)
 {
     QList<ShelfRow> next;
-    for (const StoreRules::CategorySection& section : sections)
-        next.append({section.category, StoreRules::itemCountText(section.products.size()), section.products, nullptr});
+    for (const StoreRules::CategorySection& shelf : all) {
+        const auto section = std::find_if(sections.cbegin(), sections.cend(), [&](const StoreRules::CategorySection& s) {
+            return s.category == shelf.category;
+        });
+        ShelfRow row{shelf.category, StoreRules::itemCountText(0), section != sections.cend(), {}, nullptr};
+        if (row.shown)
+            row.countText = StoreRules::itemCountText(section->products.size());
+        for (const Product& product : shelf.products)
+            row.cards.append({product, row.shown && section->products.contains(product)});
+        next.append(std::move(row));
+    }
     replaceRows(next);
+}
+
+int CategorySectionsModel::shownCount() const
+{
+    return int(std::count_if(rows().cbegin(), rows().cend(), [](const ShelfRow& row) { return row.shown; }));
 }
 
 bool CategorySectionsModel::updateKept(ShelfRow& kept, const ShelfRow& next)
 {
-    kept.products->setProducts(next.productList);
-    kept.productList = next.productList;
-    if (kept.countText == next.countText)
+    kept.products->setCards(next.cards);
+    kept.cards = next.cards;
+    if (kept.countText == next.countText && kept.shown == next.shown)
         return false;
     kept.countText = next.countText;
+    kept.shown = next.shown;
     return true;
 }
 
 void CategorySectionsModel::prepareInserted(ShelfRow& row)
 {
     row.products = new ShelfProductsModel(this);
-    row.products->setProducts(row.productList);
+    row.products->setCards(row.cards);
 }
 
 void CategorySectionsModel::releaseRemoved(ShelfRow& row)
@@ -70,6 +96,8 @@ QVariant CategorySectionsModel::data(const QModelIndex& index, int role) const
         return row.countText;
     case ProductsRole:
         return QVariant::fromValue(static_cast<QObject*>(row.products));
+    case ShownRole:
+        return row.shown;
     default:
         return {};
     }
@@ -77,7 +105,7 @@ QVariant CategorySectionsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> CategorySectionsModel::roleNames() const
 {
-    return {{CategoryRole, "category"}, {CountTextRole, "countText"}, {ProductsRole, "products"}};
+    return {{CategoryRole, "category"}, {CountTextRole, "countText"}, {ProductsRole, "products"}, {ShownRole, "shown"}};
 }
 
 // ---- CatalogModel -------------------------------------------------------------------------
@@ -133,7 +161,9 @@ void CatalogModel::refresh(const Motion& motion)
         emit sectionsMotionChanged();
     }
     const bool wasEmpty = showsEmptyState();
-    m_sections.setSections(categorySections());
+    // Every shelf with every product (what the catalog holds), and the sections to show.
+    m_sections.setSections(StoreRules::categorySections(m_catalog, categories(), StoreRules::kAllCategories, QString()),
+                           categorySections());
     if (wasEmpty != showsEmptyState())
         emit showsEmptyStateChanged();
 }

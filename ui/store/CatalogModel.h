@@ -9,43 +9,55 @@
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
-// The products of one shelf, keyed by product id.
-class ShelfProductsModel : public KeyedListModel<Product, QUuid> {
+// One card of a shelf: its product and whether the search lets it show.
+struct ShelfCard {
+    Product product;
+    bool shown = true;
+};
+
+// The products of one shelf, keyed by product id. A shelf holds every product of its
+// category; the search hides cards rather than removing them, so no card (and no 3D scene)
+// is torn down and rebuilt while the shopper types.
+class ShelfProductsModel : public KeyedListModel<ShelfCard, QUuid> {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    enum Role { ProductRole = Qt::UserRole + 1, ProductIdRole };
+    enum Role { ProductRole = Qt::UserRole + 1, ProductIdRole, ShownRole };
 
     using KeyedListModel::KeyedListModel;
-    void setProducts(const QList<Product>& products) { replaceRows(products); }
+    void setCards(const QList<ShelfCard>& cards) { replaceRows(cards); }
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QUuid keyOf(const Product& product) const override { return product.id(); }
-    bool updateKept(Product&, const Product&) override { return false; }
+    QUuid keyOf(const ShelfCard& card) const override { return card.product.id(); }
+    bool updateKept(ShelfCard& kept, const ShelfCard& next) override;
 };
 
-// One shelf: its category, its count text and its products.
+// One shelf: its category, its count text, whether it shows, and its cards.
 struct ShelfRow {
     QString category;
     QString countText;
-    QList<Product> productList;
+    bool shown = true;
+    QList<ShelfCard> cards;
     ShelfProductsModel* products = nullptr; // owned by the sections model
 };
 
-// The shelves shown, keyed by category.
+// Every shelf the catalog can show, keyed by category; the ones without a section are
+// hidden (see ShelfProductsModel for why nothing is removed).
 class CategorySectionsModel : public KeyedListModel<ShelfRow, QString> {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    enum Role { CategoryRole = Qt::UserRole + 1, CountTextRole, ProductsRole };
+    enum Role { CategoryRole = Qt::UserRole + 1, CountTextRole, ProductsRole, ShownRole };
 
     using KeyedListModel::KeyedListModel;
-    void setSections(const QList<StoreRules::CategorySection>& sections);
+    // `all` lists every shelf with every product; `sections` the ones to show.
+    void setSections(const QList<StoreRules::CategorySection>& all, const QList<StoreRules::CategorySection>& sections);
+    int shownCount() const;
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -82,7 +94,7 @@ public:
     void setSelectedCategory(const QString& category);
     QStringList categories() const { return StoreRules::catalogCategories(); }
     CategorySectionsModel* sections() { return &m_sections; }
-    bool showsEmptyState() const { return m_sections.rowCount() == 0; }
+    bool showsEmptyState() const { return m_sections.shownCount() == 0; }
     bool showsClearButton() const { return !m_searchText.isEmpty(); }
     Motion sectionsMotion() const { return m_sectionsMotion; }
 

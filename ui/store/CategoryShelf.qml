@@ -47,19 +47,30 @@ ColumnLayout {
         // Every card has the same height (its name keeps to one line).
         implicitHeight: contentItem.childrenRect.height
         orientation: ListView.Horizontal
-        spacing: 14
+        // The gap after a card belongs to the card, so a hidden card takes no room.
+        spacing: 0
         leftMargin: 20
-        rightMargin: 20
+        rightMargin: 20 - row.cardGap
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // Cards are kept once built, like the shelves (see ProductCatalogView).
         cacheBuffer: 100000
         model: shelf.products
 
-        delegate: ProductCard {
-            product: model.product
-            cardWidth: 175
-            cartState: shelf.cartState
+        readonly property real cardGap: 14
+
+        delegate: Item {
+            objectName: "cardSlot"
+            width: model.shown ? card.implicitWidth + row.cardGap : 0
+            height: card.implicitHeight
+            visible: model.shown
+
+            ProductCard {
+                id: card
+                product: model.product
+                cardWidth: 175
+                cartState: shelf.cartState
+            }
         }
     }
 }

@@ -166,51 +166,53 @@ Item {
                 anchors.fill: parent
                 visible: !catalogModel.showsEmptyState
                 clip: true
-                spacing: 28
+                // The gap between shelves belongs to each shelf, so a hidden shelf takes
+                // no room at all.
+                spacing: 0
                 topMargin: 20
-                bottomMargin: 40
+                bottomMargin: 40 - shelves.shelfGap
                 boundsBehavior: Flickable.StopAtBounds
                 // Every shelf is kept once built: the ones in sight are built at once, the
                 // rest in the background over the next frames, so scrolling never has to
-                // build (or tear down) a 3D scene. Off-screen thumbnails are hidden and draw
-                // nothing (OnScreenWatcher in ProductCard).
+                // build (or tear down) a 3D scene. Shelves and cards that the search or the
+                // chip leave out are hidden, not removed; off-screen thumbnails are hidden
+                // too and draw nothing (OnScreenWatcher in ProductCard).
                 cacheBuffer: 100000
                 model: catalogModel.sections
 
-                delegate: CategoryShelf {
-                    width: ListView.view.width
-                    category: model.category
-                    countText: model.countText
-                    products: model.products
-                    cartState: screen.cartState
-                }
-
+                readonly property real shelfGap: 28
                 readonly property var motion: catalogModel.sectionsMotion
-                add: Transition {
-                    enabled: shelves.motion.animated
-                    NumberAnimation {
-                        property: "opacity"
-                        from: 0
-                        to: 1
-                        duration: shelves.motion.durationMs
-                        easing: shelves.motion.easing
+
+                delegate: Item {
+                    id: shelfSlot
+                    objectName: "shelfSlot"
+                    width: ListView.view.width
+                    height: model.shown ? shelf.implicitHeight + shelves.shelfGap : 0
+                    visible: opacity > 0
+                    opacity: model.shown ? 1 : 0
+
+                    Behavior on height {
+                        enabled: shelves.motion.animated
+                        NumberAnimation {
+                            duration: shelves.motion.durationMs
+                            easing: shelves.motion.easing
+                        }
                     }
-                }
-                remove: Transition {
-                    enabled: shelves.motion.animated
-                    NumberAnimation {
-                        property: "opacity"
-                        to: 0
-                        duration: shelves.motion.durationMs
-                        easing: shelves.motion.easing
+                    Behavior on opacity {
+                        enabled: shelves.motion.animated
+                        NumberAnimation {
+                            duration: shelves.motion.durationMs
+                            easing: shelves.motion.easing
+                        }
                     }
-                }
-                displaced: Transition {
-                    enabled: shelves.motion.animated
-                    NumberAnimation {
-                        properties: "x,y"
-                        duration: shelves.motion.durationMs
-                        easing: shelves.motion.easing
+
+                    CategoryShelf {
+                        id: shelf
+                        width: parent.width
+                        category: model.category
+                        countText: model.countText
+                        products: model.products
+                        cartState: screen.cartState
                     }
                 }
             }
