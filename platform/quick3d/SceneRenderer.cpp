@@ -240,9 +240,11 @@ QObject* SceneRenderer::textureFor(const QImage& image, const QString& key)
         return known;
     auto* data = new QQuick3DTextureData(m_root);
     data->setParentItem(m_root);
-    QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    if (m_textureSizeLimit > 0 && std::max(rgba.width(), rgba.height()) > m_textureSizeLimit)
-        rgba = rgba.scaled(m_textureSizeLimit, m_textureSizeLimit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage fitted = image;
+    if (m_textureSizeLimit > 0 && std::max(image.width(), image.height()) > m_textureSizeLimit)
+        fitted = image.scaled(m_textureSizeLimit, m_textureSizeLimit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Scaling may change the pixel format, so the byte order is fixed last.
+    const QImage rgba = fitted.convertToFormat(QImage::Format_RGBA8888);
     data->setSize(rgba.size());
     data->setFormat(QQuick3DTextureData::RGBA8);
     data->setHasTransparency(rgba.hasAlphaChannel() && !rgba.isNull() && image.hasAlphaChannel());
