@@ -21,6 +21,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -55,12 +56,12 @@ double cpuSeconds()
            double(usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Runs the event loop for `ms` without polling, so the benchmark's own waiting costs no CPU.
 void wait(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name)
@@ -246,18 +247,23 @@ int main(int argc, char* argv[])
             break;
         QElapsedTimer clock;
         double firstFrameMs = -1;
+        QEventLoop opening;
+        QTimer::singleShot(10000, &opening, &QEventLoop::quit);
+        // Checked on the GUI thread as each presented frame is reported.
         auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
             if (firstFrameMs >= 0)
                 return;
             QQuickItem* sheet = itemsNamed(window->contentItem(), "detailView").value(0);
             const QList<QQuickItem*> viewports = itemsOfType(sheet, "SceneKitContainer");
-            if (!viewports.isEmpty() && viewports.first()->property("isSceneReady").toBool())
+            if (!viewports.isEmpty() && viewports.first()->property("isSceneReady").toBool()) {
                 firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+                opening.quit();
+            }
         });
         clock.start();
         click(window, media);
-        while (firstFrameMs < 0 && clock.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (firstFrameMs < 0)
+            opening.exec();
         QObject::disconnect(swapped);
         if (firstFrameMs >= 0)
             openMs.push_back(firstFrameMs);
