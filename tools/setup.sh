@@ -20,7 +20,8 @@ packages=(
 )
 test_packages=(
   qml6-module-qttest xvfb xauth
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
+  dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 xdotool imagemagick
+  appstream desktop-file-utils
   nodejs
 )
 

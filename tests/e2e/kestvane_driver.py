@@ -143,8 +143,10 @@ class App:
             time.sleep(0.2)
         raise StepFailed(what)
 
-    def press(self, name, role="push button", contains=False, timeout=10):
-        node = self.wait_for(name=name, role=role, contains=contains, timeout=timeout)
+    def press(self, name, role="push button", contains=False, timeout=10, showing=True):
+        """Presses a control by its Press action. showing=False also finds one that is
+        scrolled out of view, as a screen reader's list of controls would."""
+        node = self.wait_for(name=name, role=role, contains=contains, timeout=timeout, showing=showing)
         action = node.get_action_iface()
         if action is None or action.get_n_actions() == 0:
             raise StepFailed("%s has no action" % self.describe(node))

@@ -50,8 +50,19 @@ private slots:
         QTest::newRow("glb and texture") << QStringList{"--product=X", "--texture", "", "--glb", "a.glb"} << true << "";
         QTest::newRow("vertices imply json") << QStringList{"--product", "X", "--vertices"} << true << "";
         QTest::newRow("list") << QStringList{"--list"} << true << "";
-        QTest::newRow("unknown option") << QStringList{"--product", "X", "--json", "--png", "a.png"} << false
-                                        << "Unknown option 'png'";
+        QTest::newRow("unknown option") << QStringList{"--product", "X", "--json", "--spin"} << false
+                                        << "Unknown option 'spin'";
+        QTest::newRow("png with a view") << QStringList{"--product", "X", "--png", "a.png", "--yaw", "3.14", "--pitch",
+                                                        "-0.2", "--zoom", "4", "--size", "320x240"}
+                                         << true << "";
+        QTest::newRow("view without png") << QStringList{"--product", "X", "--json", "--yaw", "1"} << false
+                                          << "go with --png";
+        QTest::newRow("size not WxH") << QStringList{"--product", "X", "--png", "a.png", "--size", "big"} << false
+                                      << "--size";
+        QTest::newRow("size too large") << QStringList{"--product", "X", "--png", "a.png", "--size", "99999x10"}
+                                        << false << "--size";
+        QTest::newRow("pitch not a number") << QStringList{"--product", "X", "--png", "a.png", "--pitch", "nan"}
+                                            << false << "--pitch";
         QTest::newRow("missing product") << QStringList{"--json"} << false << "--product";
         QTest::newRow("nothing to do") << QStringList{"--product", "X"} << false << "Nothing to do";
         QTest::newRow("stray argument") << QStringList{"--product", "X", "--json", "extra"} << false << "extra";

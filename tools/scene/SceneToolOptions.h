@@ -15,6 +15,12 @@ struct SceneToolOptions {
     bool json = false;
     bool vertices = false; // mesh arrays in the JSON
     QString glbPath;       // write binary glTF here when not empty
+    QString pngPath;       // render through the app's viewport into this PNG when not empty
+    float yaw = 0;         // radians, for --png
+    float pitch = 0;       // radians, for --png
+    float zoom = 3.6f;     // camera distance, for --png
+    int width = 600;       // pixels, for --png
+    int height = 600;
 };
 
 struct SceneToolParseResult {

@@ -2,11 +2,13 @@
 // it as JSON or writes it as binary glTF.
 
 #include "GarmentEngine.h"
+#include "OffscreenRender.h"
 #include "ProductsData.h"
 #include "SceneExport.h"
 #include "SceneToolOptions.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -55,6 +57,19 @@ int run(const SceneToolOptions& options)
             return exitFailure;
         }
     }
+    if (!options.pngPath.isEmpty()) {
+        RenderOptions render;
+        render.textureName = options.textureName;
+        render.yaw = options.yaw;
+        render.pitch = options.pitch;
+        render.zoom = options.zoom;
+        render.size = QSize(options.width, options.height);
+        QString error;
+        if (!renderProductToPng(*product, render, options.pngPath, &error)) {
+            printTo(stderr, QStringLiteral("kestvane-scene: cannot render %1: %2\n").arg(options.pngPath, error));
+            return exitFailure;
+        }
+    }
     if (options.json) {
         const QJsonDocument json(sceneToJson(*scene, description, options.vertices));
         printTo(stdout, QString::fromUtf8(json.toJson(QJsonDocument::Indented)));
@@ -75,6 +90,10 @@ int main(int argc, char* argv[])
     if (!parsed.options) {
         printTo(stderr, QStringLiteral("kestvane-scene: %1\n\n%2").arg(parsed.error, sceneToolUsage()));
         return exitUsage;
+    }
+    if (!parsed.options->pngPath.isEmpty()) {
+        QGuiApplication app(argc, argv); // rendering needs the windowing system
+        return run(*parsed.options);
     }
     QCoreApplication app(argc, argv);
     return run(*parsed.options);
