@@ -315,6 +315,7 @@ private slots:
         for (bool dark : {true, false}) {
             const char* mode = dark ? "dark" : "light";
             QTest::addRow("home-%s", mode) << "home" << false << dark;
+            QTest::addRow("home-values-%s", mode) << "home-values" << false << dark;
             QTest::addRow("catalog-%s", mode) << "catalog" << false << dark;
             QTest::addRow("detail-%s", mode) << "catalog" << true << dark;
         }
@@ -325,8 +326,16 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(bool, sheet);
         QFETCH(bool, dark);
-        StoreHarness harness(screen, dark);
+        const bool values = screen == QLatin1String("home-values");
+        StoreHarness harness(values ? QStringLiteral("home") : screen, dark);
         QVERIFY(QTest::qWaitForWindowExposed(harness.window));
+        if (values) {
+            // The page scrolled down to the brand values after the first card.
+            QQuickItem* page = harness.find("homePage");
+            QQuickItem* grid = harness.findVisible("valuesGrid").value(0);
+            QVERIFY(page && grid);
+            page->setProperty("contentY", grid->mapToItem(page->property("contentItem").value<QQuickItem*>(), {0, 0}).y() - 300);
+        }
         if (sheet)
             harness.state->setSelectedProduct(ProductsData::sampleProducts().first());
         QTest::qWait(300);
