@@ -10,13 +10,18 @@ endfunction()
 
 # kestvane_add_test(NAME name SOURCES ... [LIBS ...] [DISPLAY] [LABELS ...])
 # A QtTest executable registered with CTest. Tests without DISPLAY run on the
-# offscreen platform; DISPLAY tests need the X server that tools/test.sh starts.
+# offscreen platform; DISPLAY tests run on an X server of their own (tools/with-xvfb.sh).
 function(kestvane_add_test)
   cmake_parse_arguments(T "DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   kestvane_warnings(${T_NAME})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(T_DISPLAY)
+    # A display of its own: window tests take the keyboard focus.
+    add_test(NAME ${T_NAME} COMMAND ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
   if(NOT T_DISPLAY)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

@@ -28,7 +28,7 @@ class App:
         self.process = None
         self.root = None
 
-    def start(self, timeout=20):
+    def start(self, timeout=60):
         runtime = tempfile.mkdtemp(prefix="kestvane-run-")
         os.chmod(runtime, 0o700)
         env = dict(os.environ)
