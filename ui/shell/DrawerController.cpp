@@ -3,26 +3,13 @@
 #include <algorithm>
 
 DrawerController::DrawerController(QObject* parent)
-    : QObject(parent)
+    : CartStateObserver({&CartState::isDrawerOpenChanged,
+                         &CartState::isDarkModeChanged,
+                         &CartState::activeScreenChanged,
+                         &CartState::isAuthenticatedChanged,
+                         &CartState::cartItemsChanged},
+                        parent)
 {
-}
-
-void DrawerController::setCartState(CartState* state)
-{
-    if (m_state == state)
-        return;
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    if (m_state) {
-        connect(m_state, &CartState::isDrawerOpenChanged, this, &DrawerController::changed);
-        connect(m_state, &CartState::isDarkModeChanged, this, &DrawerController::changed);
-        connect(m_state, &CartState::activeScreenChanged, this, &DrawerController::changed);
-        connect(m_state, &CartState::isAuthenticatedChanged, this, &DrawerController::changed);
-        connect(m_state, &CartState::cartItemsChanged, this, &DrawerController::changed);
-    }
-    emit cartStateChanged();
-    emit changed();
 }
 
 bool DrawerController::isOpen() const

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "CartState.h"
+#include "CartStateObserver.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // What the side drawer shows and what its rows and buttons do.
-class DrawerController : public QObject {
+class DrawerController : public CartStateObserver {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CartState* cartState READ cartState WRITE setCartState NOTIFY cartStateChanged)
 
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
     Q_PROPERTY(bool isHomeSelected READ isHomeSelected NOTIFY changed)
@@ -26,8 +24,6 @@ class DrawerController : public QObject {
 public:
     explicit DrawerController(QObject* parent = nullptr);
 
-    CartState* cartState() const { return m_state; }
-    void setCartState(CartState* state);
 
     bool isOpen() const;
     bool isHomeSelected() const;
@@ -56,12 +52,7 @@ public:
     Q_INVOKABLE static qreal revealOffset(qreal rowTop, qreal rowHeight, qreal offset, qreal viewHeight,
                                           qreal contentHeight);
 
-signals:
-    void cartStateChanged();
-    void changed();
-
 private:
     void go(AppScreen screen);
 
-    QPointer<CartState> m_state;
 };

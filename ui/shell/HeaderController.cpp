@@ -1,25 +1,12 @@
 #include "HeaderController.h"
 
 HeaderController::HeaderController(QObject* parent)
-    : QObject(parent)
+    : CartStateObserver({&CartState::isDarkModeChanged,
+                         &CartState::isDrawerOpenChanged,
+                         &CartState::cartItemsChanged,
+                         &CartState::activeScreenChanged},
+                        parent)
 {
-}
-
-void HeaderController::setCartState(CartState* state)
-{
-    if (m_state == state)
-        return;
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    if (m_state) {
-        connect(m_state, &CartState::isDarkModeChanged, this, &HeaderController::changed);
-        connect(m_state, &CartState::isDrawerOpenChanged, this, &HeaderController::changed);
-        connect(m_state, &CartState::cartItemsChanged, this, &HeaderController::changed);
-        connect(m_state, &CartState::activeScreenChanged, this, &HeaderController::changed);
-    }
-    emit cartStateChanged();
-    emit changed();
 }
 
 void HeaderController::setEmblemAvailable(bool available)

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "CartState.h"
+#include "CartStateObserver.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // What the header bar shows and what its controls do. Every value comes from the shared
 // state; every control acts on it under the animation that control calls for.
-class HeaderController : public QObject {
+class HeaderController : public CartStateObserver {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CartState* cartState READ cartState WRITE setCartState NOTIFY cartStateChanged)
     // Whether the emblem image can be found; without it the drawer button draws the menu symbol.
     Q_PROPERTY(bool emblemAvailable READ emblemAvailable WRITE setEmblemAvailable NOTIFY changed)
 
@@ -28,8 +26,6 @@ class HeaderController : public QObject {
 public:
     explicit HeaderController(QObject* parent = nullptr);
 
-    CartState* cartState() const { return m_state; }
-    void setCartState(CartState* state);
     bool emblemAvailable() const { return m_emblemAvailable; }
     void setEmblemAvailable(bool available);
 
@@ -49,13 +45,8 @@ public:
     Q_INVOKABLE void showHome();
     Q_INVOKABLE void showCatalog();
 
-signals:
-    void cartStateChanged();
-    void changed();
-
 private:
     void showScreen(AppScreen screen);
 
-    QPointer<CartState> m_state;
     bool m_emblemAvailable = false;
 };

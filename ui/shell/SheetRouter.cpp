@@ -1,24 +1,11 @@
 #include "SheetRouter.h"
 
 SheetRouter::SheetRouter(QObject* parent)
-    : QObject(parent)
+    : CartStateObserver({&CartState::selectedProductChanged,
+                         &CartState::isAuthPresentedChanged,
+                         &CartState::isCheckoutSuccessPresentedChanged},
+                        parent)
 {
-}
-
-void SheetRouter::setCartState(CartState* state)
-{
-    if (m_state == state)
-        return;
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    if (m_state) {
-        connect(m_state, &CartState::selectedProductChanged, this, &SheetRouter::changed);
-        connect(m_state, &CartState::isAuthPresentedChanged, this, &SheetRouter::changed);
-        connect(m_state, &CartState::isCheckoutSuccessPresentedChanged, this, &SheetRouter::changed);
-    }
-    emit cartStateChanged();
-    emit changed();
 }
 
 bool SheetRouter::isPresented(Sheet sheet) const

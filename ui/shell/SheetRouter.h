@@ -1,18 +1,16 @@
 #pragma once
 
-#include "CartState.h"
+#include "CartStateObserver.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // The three sheets the root view presents, each bound to one field of the shared state:
 // presented while the field is set, and dismissing always sets the field back. Escape
 // dismisses the topmost sheet, or else closes the drawer.
-class SheetRouter : public QObject {
+class SheetRouter : public CartStateObserver {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CartState* cartState READ cartState WRITE setCartState NOTIFY cartStateChanged)
     Q_PROPERTY(bool isProductDetailPresented READ isProductDetailPresented NOTIFY changed)
     Q_PROPERTY(bool isWaitlistPresented READ isWaitlistPresented NOTIFY changed)
     Q_PROPERTY(bool isCheckoutSuccessPresented READ isCheckoutSuccessPresented NOTIFY changed)
@@ -26,8 +24,6 @@ public:
 
     explicit SheetRouter(QObject* parent = nullptr);
 
-    CartState* cartState() const { return m_state; }
-    void setCartState(CartState* state);
 
     Q_INVOKABLE bool isPresented(Sheet sheet) const;
     bool isProductDetailPresented() const { return isPresented(ProductDetail); }
@@ -39,11 +35,4 @@ public:
     Q_INVOKABLE void dismiss(Sheet sheet);
     // Returns whether Escape had something to close.
     Q_INVOKABLE bool escape();
-
-signals:
-    void cartStateChanged();
-    void changed();
-
-private:
-    QPointer<CartState> m_state;
 };
