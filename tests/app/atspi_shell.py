@@ -63,7 +63,7 @@ def main():
     proc = subprocess.Popen([executable], env=env)
     try:
         app = None
-        for _ in range(100):
+        for _ in range(600):  # up to a minute on a loaded machine
             for candidate in pyatspi.Registry.getDesktop(0):
                 if candidate is not None and candidate.name == 'Kestvane':
                     app = candidate
