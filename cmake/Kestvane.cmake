@@ -22,7 +22,10 @@ function(kestvane_add_test)
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   endif()
-  set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+  # The app draws on the basic render loop (Qt 6.4's threaded loop corrupts the heap now and
+  # then with our 3D views); tests draw as the app does. A crash fails at once rather than
+  # hanging in QtTest's stack dump.
+  set(env "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime" "QSG_RENDER_LOOP=basic" "QTEST_DISABLE_STACK_DUMP=1")
   if(NOT T_DISPLAY)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()

@@ -17,5 +17,7 @@ tools/build.sh -DKESTVANE_WERROR=ON -DKESTVANE_BUILD_TESTS=ON
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+# Tests draw as the app does, on the basic render loop (see app/main.cpp).
+export QSG_RENDER_LOOP=basic
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
