@@ -5,7 +5,7 @@
 #include "FabricTexture.h"
 #include "ProductsData.h"
 #include "ResourceLocator.h"
-#include "TextureSpec.h"
+#include "TextureRecipe.h"
 
 #include <QDirIterator>
 #include <QFile>

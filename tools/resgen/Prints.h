@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextureSpec.h"
+#include "TextureRecipe.h"
 
 #include <QPainterPath>
 #include <QSizeF>

@@ -7,7 +7,7 @@
 #include "FabricTexture.h"
 #include "NamedColorsFile.h"
 #include "Prints.h"
-#include "TextureSpec.h"
+#include "TextureRecipe.h"
 #ifdef KESTVANE_RESGEN_RENDERER
 #include "Renders.h"
 

@@ -1,4 +1,4 @@
-#include "TextureSpec.h"
+#include "TextureRecipe.h"
 
 #include "ProductsData.h"
 
