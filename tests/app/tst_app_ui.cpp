@@ -1,6 +1,7 @@
 // The real window and its QML under a virtual X server: the launch gate, the start screen,
 // the drawer with its alerts, the toast and the sheets, driven with a hand-moved clock.
 #include "AppContext.h"
+#include "CatalogModel.h"
 #include "ProductsData.h"
 #include "ResourceLocator.h"
 
@@ -86,6 +87,7 @@ private slots:
     void escapeClosesTheTopSheetAndResetsItsField();
     void teeFlagOpensTheDetailSheetOverTheGate();
     void keyboardReachesTheHeaderAndDrivesTheDrawer();
+    void catalogStartsAfreshWhenShownAgain();
     void fixedTextsAreTranslationKeysAndDataIsNot();
     void splashShowsTheSymbolWithoutLogoImages();
     void screenshots_data();
@@ -318,6 +320,25 @@ void TestAppUi::teeFlagOpensTheDetailSheetOverTheGate()
     settle(600);
     QVERIFY(findItem(app->window(), QStringLiteral("productDetailSheet"))->isVisible());
     QVERIFY(findItem(app->window(), QStringLiteral("waitlistLayer"))->isVisible());
+}
+
+void TestAppUi::catalogStartsAfreshWhenShownAgain()
+{
+    // The screens are kept once built; their view-local choices still start afresh.
+    auto app = launch({QStringLiteral("--catalog")}, true);
+    QVERIFY(app);
+    settle(500);
+    auto* catalog = app->window()->findChild<CatalogModel*>();
+    QVERIFY(catalog);
+    catalog->setSearchText(QStringLiteral("hoodie"));
+    catalog->chooseCategory(QStringLiteral("HOODIES"));
+    app->state().setActiveScreen(AppScreen::Hero);
+    settle(500);
+    app->state().setActiveScreen(AppScreen::Catalog);
+    settle(300);
+    QCOMPARE(app->window()->findChild<CatalogModel*>(), catalog); // the same screen, not rebuilt
+    QCOMPARE(catalog->searchText(), QString());
+    QCOMPARE(catalog->selectedCategory(), QStringLiteral("ALL"));
 }
 
 void TestAppUi::keyboardReachesTheHeaderAndDrivesTheDrawer()

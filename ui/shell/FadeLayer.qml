@@ -18,7 +18,14 @@ Loader {
 
     opacity: shown ? 1 : 0
     active: shown || opacity > 0 || (keepsContent && hasShown)
-    onShownChanged: if (shown) hasShown = true
+    // A kept screen shown again starts its view-local state afresh.
+    onShownChanged: {
+        if (!shown)
+            return
+        if (hasShown && item && typeof item.screenShown === "function")
+            item.screenShown()
+        hasShown = true
+    }
     Component.onCompleted: if (shown) hasShown = true
     visible: opacity > 0
     enabled: shown

@@ -145,6 +145,12 @@ void CatalogModel::setSelectedCategory(const QString& category)
     refresh(Motion::none());
 }
 
+void CatalogModel::startAfresh()
+{
+    setSearchText(QString());
+    setSelectedCategory(StoreRules::kAllCategories);
+}
+
 void CatalogModel::chooseCategory(const QString& category)
 {
     if (m_selectedCategory == category)

@@ -105,6 +105,9 @@ public:
     Q_INVOKABLE void chooseCategory(const QString& category);
     // The clear button: empties the search, without animation.
     Q_INVOKABLE void clearSearch() { setSearchText(QString()); }
+    // The screen appears again: its search text and chip start afresh (the screen itself is
+    // kept, so its 3D thumbnails are not rebuilt).
+    Q_INVOKABLE void startAfresh();
 
 signals:
     void searchTextChanged();

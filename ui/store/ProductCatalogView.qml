@@ -21,6 +21,13 @@ Item {
         id: catalogModel
     }
 
+    // Called each time the screen is shown again (the shell keeps it built).
+    function screenShown() {
+        catalogModel.startAfresh()
+        shelves.positionViewAtBeginning()
+        chips.positionViewAtBeginning()
+    }
+
     Rectangle {
         anchors.fill: parent
         color: colors.paper
