@@ -9,6 +9,13 @@ QString formatDollars(double value)
     return QString::fromLatin1(buffer);
 }
 
+std::optional<Product> productFromValue(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<Product>())
+        return value.value<Product>();
+    return std::nullopt;
+}
+
 ProductColorVariant::ProductColorVariant(QString colorName, SRGBColor swatchColor, QString videoName,
                                          QString videoExtension, std::optional<QString> texture3DName)
     : texture3DName(std::move(texture3DName))

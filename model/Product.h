@@ -187,5 +187,8 @@ Q_ENUM_NS(AppScreen)
 } // namespace AppScreens
 using AppScreen = AppScreens::AppScreen;
 
+// The product a QML value holds, or none when it holds anything else (undefined, null).
+std::optional<Product> productFromValue(const QVariant& value);
+
 // Formats money as the C format "$%.2f" does.
 QString formatDollars(double value);

@@ -241,9 +241,8 @@ void CartState::addToWaitlist(const Product& product, const QString& size)
 
 void CartState::addToWaitlist(const QVariant& product, const QString& size)
 {
-    if (!product.canConvert<Product>())
-        return;
-    addToWaitlist(product.value<Product>(), size);
+    if (const auto record = productFromValue(product))
+        addToWaitlist(*record, size);
 }
 
 void CartState::removeFromCart(const QUuid& id)
@@ -338,10 +337,7 @@ QVariant CartState::selectedProductValue() const
 
 void CartState::setSelectedProductValue(const QVariant& value)
 {
-    if (value.canConvert<Product>() && value.metaType() == QMetaType::fromType<Product>())
-        setSelectedProduct(value.value<Product>());
-    else
-        setSelectedProduct(std::nullopt);
+    setSelectedProduct(productFromValue(value));
 }
 
 QVariant CartState::toastMessageValue() const

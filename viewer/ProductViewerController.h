@@ -98,8 +98,8 @@ public:
     QVariant productValue() const { return QVariant::fromValue(m_product); }
     void setProductValue(const QVariant& value)
     {
-        if (value.metaType() == QMetaType::fromType<Product>())
-            setProduct(value.value<Product>());
+        if (const auto product = productFromValue(value))
+            setProduct(*product);
     }
     QString initialTextureName() const { return m_initialTextureName; }
     void setInitialTextureName(const QString& name);

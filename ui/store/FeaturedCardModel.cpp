@@ -17,8 +17,8 @@ void FeaturedCardModel::setProduct(const Product& product)
 
 void FeaturedCardModel::setProductValue(const QVariant& value)
 {
-    if (value.metaType() == QMetaType::fromType<Product>())
-        setProduct(value.value<Product>());
+    if (const auto product = productFromValue(value))
+        setProduct(*product);
 }
 
 bool FeaturedCardModel::hasActiveVariant() const
@@ -28,8 +28,7 @@ bool FeaturedCardModel::hasActiveVariant() const
 
 QString FeaturedCardModel::activeColorName() const
 {
-    const auto variant = StoreRules::activeVariant(m_product, m_selectedVariantIndex);
-    return variant ? variant->colorName() : QString();
+    return StoreRules::activeColorName(m_product, m_selectedVariantIndex);
 }
 
 QString FeaturedCardModel::viewerTextureName() const

@@ -19,8 +19,8 @@ void ProductDetailModel::setProduct(const Product& product)
 
 void ProductDetailModel::setProductValue(const QVariant& value)
 {
-    if (value.metaType() == QMetaType::fromType<Product>())
-        setProduct(value.value<Product>());
+    if (const auto product = productFromValue(value))
+        setProduct(*product);
 }
 
 void ProductDetailModel::setCartState(CartState* state)
@@ -58,8 +58,7 @@ bool ProductDetailModel::hasActiveVariant() const
 
 QString ProductDetailModel::activeColorName() const
 {
-    const auto variant = StoreRules::activeVariant(m_product, m_selectedVariantIndex);
-    return variant ? variant->colorName() : QString();
+    return StoreRules::activeColorName(m_product, m_selectedVariantIndex);
 }
 
 QString ProductDetailModel::resolved3DTexture() const

@@ -145,6 +145,12 @@ std::optional<ProductColorVariant> activeVariant(const Product& product, int ind
     return product.colorVariants->at(index);
 }
 
+QString activeColorName(const Product& product, int index)
+{
+    const auto variant = activeVariant(product, index);
+    return variant ? variant->colorName() : QString();
+}
+
 QString featuredViewerTexture(const Product& product, int variantIndex)
 {
     const auto variant = activeVariant(product, variantIndex);

@@ -53,6 +53,8 @@ QString itemCountText(qsizetype count);
 
 // The colourway at `index`, when the product has colourways and the index is inside the list.
 std::optional<ProductColorVariant> activeVariant(const Product& product, int index);
+// The active colourway's name, or empty when there is none.
+QString activeColorName(const Product& product, int index);
 
 // The texture the featured card's viewer starts with: the active colourway's own texture,
 // else the product's (which may be empty).
